@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "effects/ColorMatcher.h"
+#include "effects/ColorTransfer.h"
+#include "support/ColorTransferReference.h"
+
+using namespace vl;
+
+namespace {
+
+// A deterministic picture with smooth colour and some texture; alpha varies to show it is kept.
+ImagePtr makePicture(int w, int h, unsigned seed) {
+    std::vector<uint8_t> px(size_t(w) * h * 4);
+    unsigned state = seed;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            state = state * 1103515245u + 12345u;
+            uint8_t* p = &px[(size_t(y) * w + x) * 4];
+            p[0] = uint8_t((x * 255 / std::max(1, w - 1) + (state >> 28)) & 0xff);
+            p[1] = uint8_t((y * 200 / std::max(1, h - 1) + 30) & 0xff);
+            p[2] = uint8_t(((x + y) * 7 + (seed * 13)) & 0xff);
+            p[3] = uint8_t(255 - (x % 3));
+        }
+    return Image::create(w, h, std::move(px));
+}
+
+ImagePtr flat(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+    std::vector<uint8_t> px(size_t(w) * h * 4);
+    for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = r;
+        px[i + 1] = g;
+        px[i + 2] = b;
+        px[i + 3] = 255;
+    }
+    return Image::create(w, h, std::move(px));
+}
+
+int maxByteDifference(const Image& a, const Image& b, bool colourOnly = true) {
+    int worst = 0;
+    for (size_t i = 0; i < a.pixels().size(); ++i) {
+        if (colourOnly && i % 4 == 3) continue;
+        worst = std::max(worst, std::abs(int(a.pixels()[i]) - int(b.pixels()[i])));
+    }
+    return worst;
+}
+
+}  // namespace
+
+TEST(ColorTransfer, BlackIsFlooredToMinusFiveInEveryConeChannel) {
+    const double black[3] = {0, 0, 0};
+    double lab[3];
+    RGB2LAB(black, lab, lms2labMatrix());
+    EXPECT_NEAR(lab[0], -5 * std::sqrt(3.0), 1e-9);
+    EXPECT_NEAR(lab[1], 0, 1e-12);
+    EXPECT_NEAR(lab[2], 0, 1e-12);
+}
+
+TEST(ColorTransfer, ConversionBackTruncatesAndClamps) {
+    // l far above white and far below black; the fractions are cut, never rounded.
+    struct Case {
+        double lab[3];
+        double expected;
+    } cases[] = {{{20, 0, 0}, 255}, {{-20, 0, 0}, 0}};
+    for (const auto& c : cases) {
+        double rgb[3];
+        LAB2RGB(c.lab, rgb, lab2lmsMatrix());
+        for (double v : rgb) EXPECT_EQ(v, c.expected);
+    }
+    const double grey[3] = {117, 117, 117};
+    double lab[3], rgb[3];
+    RGB2LAB(grey, lab, lms2labMatrix());
+    LAB2RGB(lab, rgb, lab2lmsMatrix());
+    for (double v : rgb) {
+        EXPECT_EQ(v, std::trunc(v));
+        EXPECT_NEAR(v, 117, 1);
+    }
+}
+
+TEST(ColorTransfer, SameImageAsSourceAndTargetComesBackWithinOneStep) {
+    ImagePtr picture = makePicture(64, 48, 7);
+    ImagePtr result = ColorTransfer().processImages(picture, picture);
+    ASSERT_TRUE(result);
+    EXPECT_LE(maxByteDifference(*result, *picture), 1);
+}
+
+TEST(ColorTransfer, KeepsSourceGeometryAndAlphaWhateverTheTargetSize) {
+    ImagePtr source = makePicture(7, 5, 3);
+    ImagePtr target = makePicture(400, 300, 11);
+    ImagePtr result = ColorTransfer().processImages(source, target);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->pixelWidth(), 7);
+    EXPECT_EQ(result->pixelHeight(), 5);
+    EXPECT_EQ(result->bytesPerRow(), source->bytesPerRow());
+    for (size_t i = 3; i < source->pixels().size(); i += 4) EXPECT_EQ(result->pixels()[i], source->pixels()[i]);
+}
+
+TEST(ColorTransfer, FlatTargetGivesEveryPixelTheTargetColour) {
+    ImagePtr result = ColorTransfer().processImages(makePicture(32, 32, 5), flat(9, 9, 180, 90, 40));
+    ASSERT_TRUE(result);
+    ImagePtr expected = ColorTransfer().processImages(flat(32, 32, 1, 2, 3), flat(9, 9, 180, 90, 40));
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(maxByteDifference(*result, *expected), 0);
+    EXPECT_NEAR(result->pixel(0, 0)[0], 180, 1);
+    EXPECT_NEAR(result->pixel(0, 0)[1], 90, 1);
+    EXPECT_NEAR(result->pixel(0, 0)[2], 40, 1);
+}
+
+TEST(ColorTransfer, FlatSourceTakesTheTargetMeanInsteadOfDividingByZero) {
+    ImagePtr target = makePicture(40, 40, 9);
+    ImagePtr result = ColorTransfer().processImages(flat(8, 8, 100, 100, 100), target);
+    ASSERT_TRUE(result);
+    // The target's mean colour, the same for every pixel: not the black a NaN would give.
+    const uint8_t* first = result->pixel(0, 0);
+    EXPECT_GT(first[0] + first[1] + first[2], 60);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            for (int c = 0; c < 3; ++c) EXPECT_EQ(result->pixel(x, y)[c], first[c]);
+}
+
+TEST(ColorTransfer, MatchesThePlainTableComputationWithinOneStep) {
+    ImagePtr source = makePicture(300, 200, 21);
+    ImagePtr target = makePicture(500, 350, 4);
+    ImagePtr fast = ColorTransfer().processImages(source, target);
+    ImagePtr plain = reference::colorTransferReference(*source, *target);
+    ASSERT_TRUE(fast && plain);
+    EXPECT_LE(maxByteDifference(*fast, *plain, false), 1);
+}
+
+TEST(ColorTransfer, MissingImageGivesNothing) {
+    EXPECT_EQ(ColorTransfer().processImages(nullptr, makePicture(2, 2, 1)), nullptr);
+    EXPECT_EQ(ColorTransfer().processImages(makePicture(2, 2, 1), nullptr), nullptr);
+}
+
+TEST(ColorMatcher, MatchingAPictureToItselfChangesNothing) {
+    ImagePtr picture = makePicture(50, 40, 2);
+    ImagePtr result = ColorMatcher().processImages(picture, picture);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(maxByteDifference(*result, *picture, false), 0);
+}
