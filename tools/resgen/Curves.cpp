@@ -1,0 +1,188 @@
+// Curve stacks: one colour curve per row, 256 levels wide. Column i holds the output for input level i / 255;
+// red, green and blue hold the curves of the three channels, alpha is 1. A shader picks a curve by the texture
+// coordinate of its row (counted from the bottom, as textures are stored bottom row first). Every pixel row takes
+// the curve whose coordinate lies nearest its centre, so linear filtering at a coordinate reads that curve alone.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "tools/resgen/Registry.h"
+
+namespace vl::resgen {
+namespace {
+
+constexpr int levels = 256;
+constexpr int rows = 256;
+
+// One channel: output black and white points, gamma, and an S-shaped contrast (negative flattens).
+struct Channel {
+    double lift = 0.0, gain = 1.0, gamma = 1.0, contrast = 0.0;
+    double operator()(double v) const {
+        v = std::pow(std::clamp(v, 0.0, 1.0), gamma);
+        const double s = v * v * (3.0 - 2.0 * v);
+        v = v + contrast * (s - v);
+        return std::clamp(lift + (gain - lift) * v, 0.0, 1.0);
+    }
+};
+
+struct Look {
+    std::array<Channel, 3> rgb;
+};
+
+Look uniform(const Channel& c) { return {{c, c, c}}; }
+
+// A look that runs from `dark` at black to `light` at white, through a tone curve: toning for grey input.
+Look toned(std::array<double, 3> dark, std::array<double, 3> light, double contrast, double gamma = 1.0) {
+    Look look;
+    for (int c = 0; c < 3; ++c) look.rgb[c] = {dark[c], light[c], gamma, contrast};
+    return look;
+}
+
+std::array<double, 3> hueColor(double hueDegrees, double saturation, double value) {
+    const double h = std::fmod(hueDegrees / 60.0 + 6.0, 6.0);
+    const double c = value * saturation, x = c * (1.0 - std::fabs(std::fmod(h, 2.0) - 1.0)), m = value - c;
+    std::array<double, 3> rgb{};
+    const int sector = static_cast<int>(h);
+    const double table[6][3] = {{c, x, 0}, {x, c, 0}, {0, c, x}, {0, x, c}, {x, 0, c}, {c, 0, x}};
+    for (int i = 0; i < 3; ++i) rgb[i] = table[sector][i] + m;
+    return rgb;
+}
+
+Canvas curveStack(const std::vector<std::pair<double, Look>>& curves) {
+    Canvas canvas(levels, rows);
+    std::vector<const Look*> rowLook(rows);
+    for (int r = 0; r < rows; ++r) {
+        const double t = 1.0 - (r + 0.5) / rows;
+        double best = 2.0;
+        for (const auto& [coord, look] : curves) {
+            if (std::fabs(coord - t) < best) {
+                best = std::fabs(coord - t);
+                rowLook[r] = &look;
+            }
+        }
+    }
+    canvas.paintPixels([&](int x, int y, double* rgba) {
+        for (int c = 0; c < 3; ++c) rgba[c] = rowLook[y]->rgb[c](x / double(levels - 1));
+    });
+    return canvas;
+}
+
+// LOMO (rows 0.41, 0.38, 0.35, 0.55, 0.73) and B&W (rows 0.0, 0.35, 0.17): the two share the row 0.35.
+Canvas tinta() {
+    return curveStack({
+        {0.41, {{Channel{0.02, 1.0, 0.95, 0.7}, Channel{0.0, 0.98, 1.0, 0.6}, Channel{0.08, 0.9, 1.05, 0.4}}}},
+        {0.38, {{Channel{0.0, 1.0, 0.9, 0.9}, Channel{0.03, 1.0, 0.95, 0.5}, Channel{0.22, 0.78, 1.1, 0.2}}}},
+        {0.35, {{Channel{0.06, 1.0, 0.85, 0.6}, Channel{0.03, 0.95, 0.95, 0.6}, Channel{0.0, 0.78, 1.1, 0.6}}}},
+        {0.55, {{Channel{0.0, 0.88, 1.1, 0.5}, Channel{0.04, 0.98, 0.95, 0.5}, Channel{0.14, 1.0, 0.85, 0.4}}}},
+        {0.73, {{Channel{0.02, 1.0, 0.95, 0.6}, Channel{0.06, 1.0, 0.8, 0.7}, Channel{0.1, 0.7, 1.2, 0.5}}}},
+        {0.0, uniform(Channel{0.0, 1.0, 1.0, 0.55})},
+        {0.17, toned({0.02, 0.03, 0.07}, {0.96, 0.98, 1.0}, 0.45)},
+    });
+}
+
+// TINT: rows 1.0, 0.96, 0.93, 0.84, 0.81 and 0.23, 0.20, 0.17. Also the renderer's first auxiliary texture.
+Canvas tint() {
+    return curveStack({
+        {1.0, {{Channel{0.04, 1.0, 0.9, 0.3}, Channel{0.02, 0.95, 1.0, 0.3}, Channel{0.0, 0.82, 1.1, 0.3}}}},
+        {0.96, {{Channel{0.0, 0.86, 1.1, 0.3}, Channel{0.02, 0.96, 1.0, 0.3}, Channel{0.08, 1.0, 0.9, 0.3}}}},
+        {0.93, {{Channel{0.0, 0.9, 1.05, 0.3}, Channel{0.05, 1.0, 0.9, 0.3}, Channel{0.0, 0.88, 1.05, 0.3}}}},
+        {0.84, {{Channel{0.06, 1.0, 0.95, 0.3}, Channel{0.0, 0.88, 1.08, 0.3}, Channel{0.06, 0.98, 0.95, 0.3}}}},
+        {0.81, {{Channel{0.08, 1.0, 0.85, 0.2}, Channel{0.05, 0.96, 0.92, 0.2}, Channel{0.0, 0.72, 1.15, 0.2}}}},
+        {0.23, toned({0.12, 0.07, 0.03}, {1.0, 0.93, 0.78}, 0.3)},
+        {0.20, {{Channel{0.0, 1.0, 0.95, 0.6}, Channel{0.06, 0.95, 1.0, 0.5}, Channel{0.14, 0.85, 1.05, 0.3}}}},
+        {0.17, {{Channel{0.1, 0.92, 1.0, -0.2}, Channel{0.1, 0.9, 1.0, -0.2}, Channel{0.14, 0.86, 0.95, -0.2}}}},
+    });
+}
+
+// DUOTONE: rows 1.0, 0.93, 0.97, 0.81, 0.84, each a dark and a light ink; row 0.5 is a plain grey tone curve.
+Canvas bwcurve() {
+    return curveStack({
+        {1.0, toned({0.05, 0.08, 0.22}, {1.0, 0.95, 0.82}, 0.35)},
+        {0.93, toned({0.22, 0.05, 0.26}, {1.0, 0.9, 0.45}, 0.35)},
+        {0.97, toned({0.02, 0.16, 0.12}, {0.86, 1.0, 0.9}, 0.35)},
+        {0.81, toned({0.2, 0.09, 0.04}, {1.0, 0.86, 0.72}, 0.35)},
+        {0.84, toned({0.03, 0.12, 0.3}, {1.0, 0.7, 0.35}, 0.35)},
+        {0.5, uniform(Channel{0.0, 1.0, 1.0, 0.35})},
+    });
+}
+
+double colorsRow(int preset) { return static_cast<float>(0.99 - 0.03 * preset); }
+
+// COLORS: film-like split toning, shadows and highlights on opposite hues, walking round the colour wheel.
+Canvas newcolors() {
+    std::vector<std::pair<double, Look>> curves;
+    for (int k = 0; k < 30; ++k) {
+        const double hue = k * 37.0;
+        const auto shadow = hueColor(hue, 0.9, 0.12);
+        const auto highlight = hueColor(hue + 180.0, 0.18 + 0.02 * (k % 3), 1.0);
+        curves.push_back({colorsRow(k), toned(shadow, highlight, 0.25 + 0.15 * (k % 4), 1.0)});
+    }
+    return curveStack(curves);
+}
+
+// COLORS II: cross-processed looks: each channel bent by its own gamma, phases turning with the preset.
+Canvas effect1() {
+    std::vector<std::pair<double, Look>> curves;
+    for (int k = 0; k < 30; ++k) {
+        const double phase = k * 2.0 * M_PI / 30.0;
+        Look look;
+        for (int c = 0; c < 3; ++c) {
+            const double bend = std::cos(phase + c * 2.0 * M_PI / 3.0);
+            look.rgb[c] = {std::max(0.0, -bend) * 0.12, 1.0 - std::max(0.0, bend) * 0.08, std::pow(2.0, 0.45 * bend),
+                           0.45 + 0.1 * (k % 3)};
+        }
+        curves.push_back({colorsRow(k), look});
+    }
+    return curveStack(curves);
+}
+
+// COLORS III: faded vintage prints: lifted, tinted blacks, softened whites and gentle contrast.
+Canvas uno() {
+    std::vector<std::pair<double, Look>> curves;
+    for (int k = 0; k < 30; ++k) {
+        const auto black = hueColor(200.0 + k * 23.0, 0.6, 0.16 + 0.04 * (k % 3));
+        const auto white = hueColor(40.0 + k * 11.0, 0.12, 0.96);
+        Look look;
+        for (int c = 0; c < 3; ++c) look.rgb[c] = {black[c], white[c], 1.0, 0.2 - 0.1 * (k % 4)};
+        curves.push_back({colorsRow(k), look});
+    }
+    return curveStack(curves);
+}
+
+// SEPIA and TEST: mode m (0 to 17) reads the row at (m + 0.5) / 18: warm, cold and metal toners on grey.
+Canvas sepia() {
+    const std::array<std::array<double, 3>, 18> inks = {{{0.44, 0.26, 0.08}, {0.5, 0.32, 0.12}, {0.38, 0.22, 0.1},
+                                                         {0.55, 0.35, 0.2}, {0.3, 0.2, 0.12}, {0.48, 0.3, 0.22},
+                                                         {0.1, 0.25, 0.45}, {0.12, 0.3, 0.35}, {0.28, 0.24, 0.3},
+                                                         {0.36, 0.3, 0.24}, {0.42, 0.2, 0.2}, {0.3, 0.3, 0.16},
+                                                         {0.46, 0.34, 0.04}, {0.2, 0.22, 0.26}, {0.5, 0.24, 0.3},
+                                                         {0.16, 0.3, 0.2}, {0.4, 0.28, 0.16}, {0.34, 0.28, 0.3}}};
+    std::vector<std::pair<double, Look>> curves;
+    for (int m = 0; m < 18; ++m) {
+        const auto& ink = inks[m];
+        std::array<double, 3> dark, light;
+        for (int c = 0; c < 3; ++c) {
+            dark[c] = ink[c] * 0.2;
+            light[c] = std::min(1.0, 0.82 + ink[c] * 0.4);
+        }
+        curves.push_back({(m + 0.5) / 18.0, toned(dark, light, 0.2 + 0.05 * (m % 5), 0.9 + 0.05 * (m % 3))});
+    }
+    return curveStack(curves);
+}
+
+}  // namespace
+
+void addCurves(Registry& registry) {
+    registry.add("tinta.png", tinta);
+    registry.add("tint.png", tint);
+    registry.add("bwcurve.png", bwcurve);
+    registry.add("newcolors.png", newcolors);
+    registry.add("effect1.png", effect1);
+    registry.add("uno.png", uno);
+    registry.add("sepia.png", sepia);
+}
+
+}  // namespace vl::resgen
