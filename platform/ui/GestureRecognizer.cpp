@@ -1,0 +1,86 @@
+#include "platform/ui/GestureRecognizer.h"
+
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
+
+namespace vl {
+
+GestureRecognizer::GestureRecognizer(Action action) {
+    if (action) actions_.push_back(std::move(action));
+}
+
+GestureRecognizer::~GestureRecognizer() = default;
+
+void GestureRecognizer::addTarget(Action action) {
+    if (action) actions_.push_back(std::move(action));
+}
+
+void GestureRecognizer::setEnabled(bool on) {
+    if (on == enabled_) return;
+    enabled_ = on;
+    if (!on && (state_ == GestureState::Began || state_ == GestureState::Changed)) setState(GestureState::Cancelled);
+}
+
+Point GestureRecognizer::locationInView(const View* view) const {
+    if (touches_.empty()) return {};
+    Point sum;
+    for (Touch* t : touches_) {
+        Point p = t->locationInView(view);
+        sum.x += p.x;
+        sum.y += p.y;
+    }
+    return {sum.x / touches_.size(), sum.y / touches_.size()};
+}
+
+void GestureRecognizer::touchesBegan(const std::set<Touch*>&, const Event&) {}
+void GestureRecognizer::touchesMoved(const std::set<Touch*>&, const Event&) {}
+void GestureRecognizer::touchesEnded(const std::set<Touch*>&, const Event&) {}
+void GestureRecognizer::touchesCancelled(const std::set<Touch*>&, const Event&) {
+    if (state_ == GestureState::Began || state_ == GestureState::Changed) setState(GestureState::Cancelled);
+    else if (state_ == GestureState::Possible) setState(GestureState::Failed);
+}
+
+void GestureRecognizer::reset() {
+    state_ = GestureState::Possible;
+}
+
+void GestureRecognizer::setState(GestureState state) {
+    if (state == GestureState::Began || (state == GestureState::Ended && state_ == GestureState::Possible)) {
+        // Views of the touches may refuse; then this gesture fails.
+        for (Touch* t : touches_) {
+            if (t->view() && !t->view()->gestureRecognizerShouldBegin(this)) {
+                state_ = GestureState::Failed;
+                return;
+            }
+        }
+        if (window_) window_->recognizerWillBegin(this);
+    }
+    state_ = state;
+    if (state == GestureState::Failed || state == GestureState::Possible) return;
+    auto actions = actions_;  // an action may add targets
+    for (auto& a : actions) a(*this);
+}
+
+void GestureRecognizer::handle(TouchPhase phase, const std::set<Touch*>& touches, const Event& event) {
+    if (!enabled_) return;
+    switch (phase) {
+        case TouchPhase::Began:
+            touches_.insert(touches.begin(), touches.end());
+            if (!isFinished()) touchesBegan(touches, event);
+            break;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary:
+            if (!isFinished()) touchesMoved(touches, event);
+            break;
+        case TouchPhase::Ended:
+            if (!isFinished()) touchesEnded(touches, event);
+            for (Touch* t : touches) touches_.erase(t);
+            break;
+        case TouchPhase::Cancelled:
+            if (!isFinished()) touchesCancelled(touches, event);
+            for (Touch* t : touches) touches_.erase(t);
+            break;
+    }
+}
+
+}  // namespace vl
