@@ -69,8 +69,7 @@ int generate(const std::string& out, const std::string& font, const std::string&
     for (const auto& preset : presetThumbnails) {
         if (isTextureList(preset.list)) plan(std::string(preset.file));
     }
-    // Until every family draws its images, a missing painter is reported but does not stop the build.
-    (void)missing;
+    if (missing) return 1;
     if (!runJobs(jobs)) return 1;
 
     NeutralThumbnailRenderer renderer;
