@@ -1,0 +1,38 @@
+// EXPOSURE: exposure in stops on linear light (up to two either way, with a highlight shoulder so a brighter
+// exposure rolls off into white instead of clipping), then contrast around mid-grey and a brightness curve,
+// both on display values and both fixing black and white.
+precision highp float;
+
+varying vec2 TextureCoord;
+uniform sampler2D heroTexture;
+uniform float brightness;
+uniform float contrast;
+uniform float exposure;
+
+vec3 toLinear(vec3 c) {
+    vec3 curve = pow((max(c, 0.0) + 0.055) / 1.055, vec3(2.4));
+    return mix(c / 12.92, curve, step(0.04045, c));
+}
+
+vec3 toDisplay(vec3 x) {
+    x = max(x, 0.0);
+    vec3 curve = 1.055 * pow(max(x, 1e-10), vec3(1.0 / 2.4)) - 0.055;
+    return mix(x * 12.92, curve, step(0.0031308, x));
+}
+
+void main() {
+    vec3 c = texture2D(heroTexture, TextureCoord).rgb;
+
+    vec3 lin = toLinear(c);
+    float gain = exp2(2.0 * exposure);
+    vec3 x = lin * gain;
+    // Extended Reinhard with its white at the gain: the input's white lands exactly on white.
+    if (exposure > 0.0) x = x * (1.0 + x / (gain * gain)) / (1.0 + x);
+    // Taken as a change of the input, so that no exposure leaves the picture bit for bit.
+    vec3 e = clamp(c + (toDisplay(x) - toDisplay(lin)), 0.0, 1.0);
+
+    vec3 s = e * e * (3.0 - 2.0 * e);
+    vec3 k = e + 0.7 * contrast * (s - e);
+    vec3 b = k + 0.7 * brightness * k * (1.0 - k);
+    gl_FragColor = vec4(clamp(b, 0.0, 1.0), 1.0);
+}

@@ -1,0 +1,44 @@
+// SATURATE: tone controls on luma (Darkest = the black end, Gamma = the midtones, Brightness = the upper
+// tones) that carry the colour along: chroma follows the luma change, so brighter tones grow richer
+// instead of washing out, and darker ones keep their hue.
+precision highp float;
+
+varying vec2 TextureCoord;
+uniform sampler2D heroTexture;
+uniform float bright;
+uniform float dark;
+uniform float gamma;   // log2 of the midtone exponent: negative brightens
+
+const vec3 lumaWeights = vec3(0.2126, 0.7152, 0.0722);
+
+float gamutUse(vec3 c, float y) {
+    vec3 d = c - vec3(y);
+    vec3 u = max(d / max(1.0 - y, 1e-6), -d / max(y, 1e-6));
+    return max(max(u.r, u.g), u.b);
+}
+
+vec3 fitGamut(vec3 c, float y, float knee) {
+    float u = gamutUse(c, y);
+    if (u <= knee) return clamp(c, 0.0, 1.0);
+    float room = 1.0 - knee;
+    float e = (u - knee) / max(room, 1e-6);
+    float fitted = knee + room * e / (1.0 + e);
+    return clamp(vec3(y) + (c - vec3(y)) * (fitted / u), 0.0, 1.0);
+}
+
+void main() {
+    vec3 c = texture2D(heroTexture, TextureCoord).rgb;
+    float y = clamp(dot(c, lumaWeights), 0.0, 1.0);
+
+    // Both branches keep black and white in place and stay monotonic over the whole range.
+    float inv = 1.0 - y;
+    float y1 = y + dark * (dark > 0.0 ? 0.25 * inv * inv : 0.8 * y * inv * inv);
+    float y2 = pow(max(y1, 1e-8), exp2(gamma));
+    float y3 = y2 + 0.7 * bright * y2 * (1.0 - y2);
+
+    // The offset keeps near-black noise from turning into coloured speckles when shadows are lifted.
+    float follow = (y3 + 0.1) / (y + 0.1);
+    vec3 t = vec3(y3) + (c - vec3(y)) * follow;
+    float knee = max(0.75, min(gamutUse(c, y), 1.0));
+    gl_FragColor = vec4(fitGamut(t, y3, knee), 1.0);
+}

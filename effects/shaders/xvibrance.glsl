@@ -1,0 +1,62 @@
+// VIBRANCE: a gamma curve, then a saturation boost that favours muted colours and spares skin tones, then
+// plain saturation. Chroma is scaled around each colour's own luma, so brightness stays where it was.
+precision highp float;
+
+varying vec2 TextureCoord;
+uniform sampler2D heroTexture;
+uniform float vibrance;
+uniform float gamma;
+uniform float saturation;
+
+const vec3 lumaWeights = vec3(0.2126, 0.7152, 0.0722);
+
+// How far a colour sits on its way from grey y to the edge of the RGB cube (1 = on the edge).
+float gamutUse(vec3 c, float y) {
+    vec3 d = c - vec3(y);
+    vec3 u = max(d / max(1.0 - y, 1e-6), -d / max(y, 1e-6));
+    return max(max(u.r, u.g), u.b);
+}
+
+// Pulls chroma back toward grey y so that the colour fits the cube: up to the knee nothing changes, beyond
+// it the excess is compressed smoothly instead of clipped, so saturated gradients keep their shape.
+vec3 fitGamut(vec3 c, float y, float knee) {
+    float u = gamutUse(c, y);
+    if (u <= knee) return clamp(c, 0.0, 1.0);
+    float room = 1.0 - knee;
+    float e = (u - knee) / max(room, 1e-6);
+    float fitted = knee + room * e / (1.0 + e);
+    return clamp(vec3(y) + (c - vec3(y)) * (fitted / u), 0.0, 1.0);
+}
+
+float hueOf(vec3 c, float mx, float chroma) {
+    if (chroma <= 0.0) return 0.0;
+    float h;
+    if (mx == c.r) h = (c.g - c.b) / chroma;
+    else if (mx == c.g) h = (c.b - c.r) / chroma + 2.0;
+    else h = (c.r - c.g) / chroma + 4.0;
+    return fract(h / 6.0);
+}
+
+// 1 for the orange hues and moderate saturations of skin, 0 away from them.
+float skinLikeness(float hue, float sat) {
+    float hueMatch = 1.0 - smoothstep(0.03, 0.08, abs(hue - 0.07));
+    float satMatch = smoothstep(0.1, 0.2, sat) * (1.0 - smoothstep(0.6, 0.8, sat));
+    return hueMatch * satMatch;
+}
+
+void main() {
+    vec3 c = texture2D(heroTexture, TextureCoord).rgb;
+    vec3 g = pow(max(c, 1e-8), vec3(exp2(-gamma)));
+
+    float mx = max(max(g.r, g.g), g.b);
+    float mn = min(min(g.r, g.g), g.b);
+    float chroma = mx - mn;
+    float sat = chroma / max(mx, 1e-6);
+    float y = clamp(dot(g, lumaWeights), 0.0, 1.0);
+
+    float weight = (1.0 - sat) * (1.0 - 0.75 * skinLikeness(hueOf(g, mx, chroma), sat));
+    float scale = (1.0 + vibrance * weight) * (1.0 + saturation);
+    vec3 t = vec3(y) + (g - vec3(y)) * scale;
+    float knee = max(0.75, min(gamutUse(g, y), 1.0));
+    gl_FragColor = vec4(fitGamut(t, y, knee), 1.0);
+}
