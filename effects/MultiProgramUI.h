@@ -118,6 +118,10 @@ public:
     const std::string& presetListName() const { return presetName; }
 
 protected:
+    // Whether the strip (and so the controls in it) still exists.
+    bool hasStrip() const { return sliderView && !stripRef.expired(); }
+    // The Opacity slider's value, 0 without one.
+    float sliderOpacity() const;
     // Makes a popover through the installed maker, with the strip's third ancestor as passthrough view.
     std::unique_ptr<EffectPopover> makePopover(std::shared_ptr<ViewController> content, Size size);
     // The Feature button at (245, 3, 34, 34) in the strip, sending radiusPopAction on touch down.
@@ -128,6 +132,8 @@ protected:
     PanelSlider* slStrength = nullptr;  // owned by the strip
     PanelSlider* slRadius = nullptr;    // owned by the slider popover's content view
     View* sliderView = nullptr;         // the control strip, owned by its parent
+    std::weak_ptr<View> stripRef;       // tells whether the parent has freed the strip already
+    std::shared_ptr<View> ownStrip;     // holds the strip only when built without a parent
     int modesAmount = 0;
     int featuresAmount = 0;
     float mode = 0.0f;

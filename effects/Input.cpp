@@ -1,0 +1,9 @@
+#include "effects/Input.h"
+
+namespace vl {
+
+Input::Input() { loadWithShaderName("no_effect"); }
+
+void Input::bindUniforms(View*) {}
+
+}  // namespace vl
