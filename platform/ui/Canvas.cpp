@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/graphics/CairoImage.h"
 #include "platform/ui/FontCache.h"
 
 namespace vl {
@@ -20,26 +21,6 @@ struct CachedSurface {
 std::map<const Image*, CachedSurface>& surfaceCache() {
     static std::map<const Image*, CachedSurface> cache;
     return cache;
-}
-
-cairo_surface_t* makeSurface(const Image& img) {
-    int w = img.pixelWidth(), h = img.pixelHeight();
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        return nullptr;
-    }
-    cairo_surface_flush(s);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* in = img.pixel(0, y);
-        uint32_t* out = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (int x = 0; x < w; ++x, in += 4)
-            out[x] = (uint32_t(in[3]) << 24) | (uint32_t(in[0]) << 16) | (uint32_t(in[1]) << 8) | in[2];
-    }
-    cairo_surface_mark_dirty(s);
-    return s;
 }
 
 void setColor(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
@@ -78,7 +59,7 @@ cairo_surface_t* Canvas::surfaceFor(const ImagePtr& image) {
             }
         }
     }
-    cairo_surface_t* s = makeSurface(*image);
+    cairo_surface_t* s = createCairoSurface(*image);
     if (s) cache[image.get()] = {image, s};
     return s;
 }
