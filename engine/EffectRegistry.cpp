@@ -1,5 +1,7 @@
 #include "engine/EffectRegistry.h"
 
+#include "effects/MultiProgramUI.h"  // complete type only: the engine calls effects through virtuals
+
 #include "platform/base/Log.h"
 
 namespace vl {

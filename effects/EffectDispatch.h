@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vl {
+
+// Installs the dispatch table (mode name -> effect class, auxiliary image, overlay, extras) into the engine.
+// The application calls it once at start, before the first effect is chosen.
+void installEffectDispatch();
+
+}  // namespace vl

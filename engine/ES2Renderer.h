@@ -1,0 +1,211 @@
+#pragma once
+
+// The centre of the image engine: the GL context, the working image's textures and file, the screen and
+// offscreen frame buffers, the current effect with the screen and composite programs, the shared geometry
+// and the warp grid. Frames are drawn on demand: every operation that changes the picture renders and
+// presents before it returns. Main thread only, except loadImageFromDir.
+//
+// The class is split over a few source files by concern: set-up and working image (ES2Renderer.cpp), the
+// passes (ES2RendererPasses.cpp), the dispatch (ES2RendererDispatch.cpp) and the view gestures
+// (ES2RendererGestures.cpp).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/FrameBuffer.h"
+#include "platform/base/Geometry.h"
+#include "platform/graphics/Image.h"
+
+namespace vl {
+
+class BrushMaskPanel;
+class EAGLView;
+class GLContext;
+class GLLayer;
+class GLTexture;
+class MultiProgram;
+class MultiProgramUI;
+class ShapeMaskPanel;
+class View;
+class WrapManager;
+
+// Engine-wide values: the working image's size in pixels (0 until the first picture), the GL view's size
+// in points, the uniform locations the passes look up, and the warp grid's cells per side.
+extern int imageWidth;
+extern int imageHeight;
+extern int viewWidth;
+extern int viewHeight;
+extern int32_t uniforms[6];
+inline constexpr int divisions = 32;
+
+// True when the bound frame buffer is complete; otherwise prints the reason on standard output.
+bool checkFramebufferStatus();
+
+class ES2Renderer {
+public:
+    // Null when no OpenGL ES 2.0 context can be made current.
+    static std::unique_ptr<ES2Renderer> create();
+    ~ES2Renderer();
+    ES2Renderer(const ES2Renderer&) = delete;
+    ES2Renderer& operator=(const ES2Renderer&) = delete;
+
+    // ---- Working-image file ("Vistelune" in the documents folder)
+    // JPEG at the highest quality, written beside and renamed into place; false (and a log line) on failure.
+    static bool saveImageToDir(const ImagePtr& image, const std::string& name);
+    // Null when missing or unreadable. Keeps no state: safe on a worker thread.
+    static ImagePtr loadImageFromDir(const std::string& name);
+
+    // ---- Geometry (two buffers bound once for the whole run)
+    void initGeometry();
+    void UpdateGeometry();  // the unit quad
+    void updateVertex();    // the warp mesh
+
+    // ---- Screen frame buffer
+    // Rebuilds the screen buffer at the layer's pixel size; the layer (owned by the GL view) gets every frame.
+    bool resizeFromLayer(GLLayer& layer);
+    void setupGLView(Size size);
+
+    // ---- Textures
+    void setBufferSecondTexture(const std::string& name, bool tiled);
+    void setBufferSecondTexture2(const ImagePtr& image, bool tiled);
+    void removeTextures();
+    void removeBuffers();
+    void useHatch();
+    void useHatch2();
+    void removeHatch();
+
+    // ---- The working image
+    void openImage(const ImagePtr& image, bool resetZoom);
+    void setImage(const ImagePtr& image, bool resetZoom);
+    void updateTexture(const ImagePtr& image);
+    static bool validateProgram(uint32_t program);
+
+    // ---- Passes
+    // final NO: the effect passes, then the composite; YES: the composite alone, read back.
+    void renderImage(bool final);
+    void renderDouble(bool flag, int pass);
+    // The composite, then the screen pass.
+    void renderOpacity(bool final);
+    // The screen pass and presentation.
+    void render();
+    // One brush dab at (maskX, maskY), then the fitted view.
+    void renderMask();
+    // Runs program once over image; the read-back result (null without a picture size).
+    ImagePtr renderToUIImage(const ImagePtr& image, MultiProgram& program);
+    // A fully transparent image of the same size.
+    static ImagePtr whiteImage(const ImagePtr& image);
+
+    // ---- Dispatch by mode name (nullopt: "INPUT")
+    bool loadShaders(std::optional<std::string_view> name, View* parent);
+    void setEffect(std::optional<std::string_view> name, View* parent);
+
+    // ---- View gestures
+    void doubleTap();
+    void resetView();
+    void pinch(float step);
+    void checkMask(float x, float y);
+    void checkWarp(float x, float y);
+    void checkBrushMask(float x, float y);
+    void moveImage(float dx, float dy);
+    void moveMask(float dx, float dy);
+    void onShowBrushMaskView(bool shown);
+    void onShowMaskView();
+
+    // ---- Properties
+    std::shared_ptr<GLTexture> presentTexture() const { return presentTexture_; }
+    void setPresentTexture(std::shared_ptr<GLTexture> t) { presentTexture_ = std::move(t); }
+    std::shared_ptr<GLTexture> preOpacityTexture() const { return preOpacityTexture_; }
+    void setPreOpacityTexture(std::shared_ptr<GLTexture> t) { preOpacityTexture_ = std::move(t); }
+    std::shared_ptr<GLTexture> bufferTexture() const { return bufferTexture_; }
+    void setBufferTexture(std::shared_ptr<GLTexture> t) { bufferTexture_ = std::move(t); }
+    std::shared_ptr<GLTexture> bufferSecondTexture() const { return bufferSecondTexture_; }
+    void setBufferSecondTexture(std::shared_ptr<GLTexture> t) { bufferSecondTexture_ = std::move(t); }
+    std::shared_ptr<GLTexture> spinTexture() const { return spinTexture_; }
+    void setSpinTexture(std::shared_ptr<GLTexture> t) { spinTexture_ = std::move(t); }
+    // The GL view that made the renderer (not owned: the view owns the renderer).
+    EAGLView* parentView() const { return parentView_; }
+    void setParentView(EAGLView* view) { parentView_ = view; }
+    // The two mask panels, not owned; null until the main screen links them.
+    ShapeMaskPanel* maskManagerView() const { return maskManagerView_; }
+    void setMaskManagerView(ShapeMaskPanel* panel) { maskManagerView_ = panel; }
+    BrushMaskPanel* brushMaskManagerView() const { return brushMaskManagerView_; }
+    void setBrushMaskManagerView(BrushMaskPanel* panel) { brushMaskManagerView_ = panel; }
+
+    // ---- State, read by the shell, apply and share, and tests
+    MultiProgramUI* currentEffect() const { return m_program.get(); }
+    WrapManager& warpGrid() const { return *wrap; }
+    ImagePtr lastReadBack() const { return bufferUIImage; }
+    float getZoomImage() const { return zoomImage; }
+    float getZoomInView() const { return zoomInView; }
+    float getXImage() const { return xImage; }
+    float getYImage() const { return yImage; }
+    bool getIsWarping() const { return isWarping; }
+    bool getIsCroping() const { return isCroping; }
+    bool getNeedHatch() const { return needHatch; }
+    bool getIsBrushMasking() const { return isBrushMasking; }
+    float getUsingBrushmasking() const { return usingBrushmasking; }
+    bool getShowSpinnerRender() const { return showSpinnerRender; }
+    void setShowSpinnerRender(bool on) { showSpinnerRender = on; }
+    int getRetina() const { return retina; }
+    int getNumIndicies() const { return numIndicies; }
+    int backingWidth() const { return m_backingWidth; }
+    int backingHeight() const { return m_backingHeight; }
+    const FrameBuffer& snapshotFrameBuffer() const { return m_snapshotFrameBuffer; }
+
+private:
+    ES2Renderer();
+    bool init();
+    void makeWorkingTextures(const ImagePtr& image);
+    void installInput();
+    void drawElements();
+    void setMatrices(int slot, MultiProgram& program, const float* modelview, const float* projection);
+
+    std::unique_ptr<MultiProgramUI> m_program;
+    std::unique_ptr<MultiProgram> non_program;
+    std::unique_ptr<MultiProgram> blend_program;
+    GLContext* m_context = nullptr;  // the application's one context
+    GLLayer* layer_ = nullptr;       // the GL view's layer, owned by the view
+    int m_backingWidth = -1;
+    int m_backingHeight = -1;
+    uint32_t frameBuffer = 0;
+    uint32_t renderBuffer = 0;
+    uint32_t depthRenderbuffer = 0;
+    FrameBuffer m_snapshotFrameBuffer;
+    ImagePtr bufferUIImage;
+    bool shouldShowSpinner = false;
+    bool showSpinnerRender = false;
+    std::shared_ptr<GLTexture> hatch1Texture, hatch2Texture, hatch3Texture, hatch4Texture, hatch5Texture;
+    float zoomImage = 1;
+    float zoomInView = 1;
+    float xImage = 0;
+    float yImage = 0;
+    float verticies[16] = {};
+    uint16_t indicies[6] = {};
+    uint32_t geometryBuffer[2] = {};
+    int numVerticies = 0;
+    int numIndicies = 0;
+    bool needHatch = false;
+    bool isWarping = false;
+    bool isCroping = false;
+    bool isBrushMasking = false;
+    std::unique_ptr<WrapManager> wrap;
+    float maskX = 0;
+    float maskY = 0;
+    float usingBrushmasking = 0;
+    int retina = 1;
+    std::shared_ptr<GLTexture> presentTexture_;
+    std::shared_ptr<GLTexture> bufferTexture_;
+    std::shared_ptr<GLTexture> bufferSecondTexture_;
+    std::shared_ptr<GLTexture> spinTexture_;
+    std::shared_ptr<GLTexture> preOpacityTexture_;
+    // Takes turns with preOpacityTexture_ from pass 2 on, so no pass samples its own target.
+    std::shared_ptr<GLTexture> passTexture_;
+    EAGLView* parentView_ = nullptr;
+    ShapeMaskPanel* maskManagerView_ = nullptr;
+    BrushMaskPanel* brushMaskManagerView_ = nullptr;
+};
+
+}  // namespace vl
