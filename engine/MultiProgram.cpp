@@ -37,8 +37,9 @@ float MultiProgram::getTotalPasses() { return 1.0f; }
 void MultiProgram::setCurrentPass(int pass) { actualPass = pass; }
 
 void MultiProgram::putValues() {
-    glUniform1f(getUniformHandler("width"), imgWidth);
-    glUniform1f(getUniformHandler("height"), imgHeight);
+    // A uniform the program lacks is skipped: GL would flag even location -1 when no program is in use.
+    if (int width = getUniformHandler("width"); width >= 0) glUniform1f(width, imgWidth);
+    if (int height = getUniformHandler("height"); height >= 0) glUniform1f(height, imgHeight);
 }
 
 void MultiProgram::setDefaults(int width, int height) {
