@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/base/Log.h"
 #include "platform/graphics/CairoImage.h"
 #include "platform/graphics/Orientation.h"
 
@@ -65,6 +66,11 @@ BitmapContext::BitmapContext(int pixelWidth, int pixelHeight)
     : width_(std::max(1, pixelWidth)), height_(std::max(1, pixelHeight)) {
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     cr_ = cairo_create(surface_);
+    // A failed surface draws nothing and makes no image; cairo keeps every call on it safe.
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+        logLine("Cannot make a " + std::to_string(width_) + " x " + std::to_string(height_) + " bitmap context: " +
+                cairo_status_to_string(cairo_surface_status(surface_)));
+    }
 }
 
 BitmapContext::~BitmapContext() {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "LogCapture.h"
 #include "platform/graphics/BitmapContext.h"
 #include "platform/graphics/CairoImage.h"
 #include "platform/graphics/PixelFormat.h"
@@ -173,4 +174,13 @@ TEST(GraphicsBitmapContext, StretchableImageKeepsCapsAndStretchesTheColumnAfterT
     expectNear(at(*out, 20, 6), {128, 0, 0, 128}, 2, "stretched red at half alpha");
     expectNear(at(*out, 50, 6), {0, 128, 0, 128}, 4, "stretched green at half alpha");
     expectNear(at(*out, 80, 6), {0, 0, 128, 128}, 2, "stretched blue at half alpha");
+}
+
+TEST(GraphicsBitmapContext, ImpossibleSizeLogsAndMakesNoImageWithoutCrashing) {
+    test::LogCapture log;
+    BitmapContext context(100000, 10);
+    EXPECT_EQ(log.lines.size(), 1u);
+    context.fillRect(Rect(0, 0, 10, 10), Color::white());
+    context.drawImage(*quadrants(), Rect(0, 0, 10, 10));
+    EXPECT_FALSE(context.makeImage());
 }
