@@ -1,0 +1,71 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+
+#include "platform/base/Geometry.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace vl {
+
+class Application;
+
+// Shows the application in an SDL2 window of the screen's pixel size (640 x 960 at scale 2) and turns
+// input into touches: the left mouse button is one finger, real touch events are fingers, the mouse wheel
+// (and a trackpad pinch, which arrives as the wheel) is a two-finger pinch around the pointer. Closing the
+// window ends the application.
+class WindowFront {
+public:
+    static constexpr double kWheelStep = 1.1;        // pinch scale per wheel notch
+    static constexpr double kWheelPinchEnd = 0.25;   // seconds without wheel that end the pinch
+    static constexpr double kWheelPinchSpan = 100;   // finger distance at the pinch's start, points
+
+    explicit WindowFront(Application& app);
+    ~WindowFront();
+    WindowFront(const WindowFront&) = delete;
+    WindowFront& operator=(const WindowFront&) = delete;
+
+    // Opens the window and runs until it is closed or the application terminates; the exit status.
+    int run();
+    // From any thread: ends run() soon.
+    void requestQuit();
+
+    // For tests: whether the window is up and how many frames reached it.
+    bool isRunning() const { return running_; }
+    int presentedFrames() const { return frames_; }
+
+private:
+    bool open();
+    void close();
+    void handle(const SDL_Event& e);
+    void present();
+    Point toPoints(int x, int y) const;
+    void wheel(double notches, Point at);
+    void endWheelPinch();
+
+    Application& app_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    cairo_surface_t* surface_ = nullptr;
+    int width_ = 0, height_ = 0;
+    double scale_ = 2;
+    std::atomic<bool> running_{false};
+    std::atomic<bool> quit_{false};
+    std::atomic<int> frames_{0};
+    bool mouseDown_ = false;
+    std::map<long long, int> fingers_;  // SDL finger id -> our finger id
+    int nextFinger_ = 1000;
+    bool wheelPinch_ = false;
+    Point wheelCenter_;
+    double wheelDistance_ = 0;
+    unsigned long long wheelTimer_ = 0;
+    unsigned wakeEvent_ = 0;
+};
+
+}  // namespace vl
