@@ -1,5 +1,7 @@
 #include "engine/GLTexture.h"
 
+#include "platform/graphics/BitmapContext.h"
+
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -29,6 +31,12 @@ void copyInto(std::vector<uint8_t>& bitmap, int w, int h, const Image& image, in
     }
 }
 
+// Any other image (scaled, or with an orientation to apply) is drawn through a bitmap context.
+void drawInto(std::vector<uint8_t>& bitmap, BitmapContext& context) {
+    ImagePtr drawn = context.makeImage();
+    if (drawn && drawn->pixels().size() == bitmap.size()) bitmap = drawn->pixels();
+}
+
 }  // namespace
 
 std::shared_ptr<GLTexture> GLTexture::textureWithImage(const ImagePtr& image) {
@@ -49,7 +57,14 @@ GLTexture::GLTexture(const ImagePtr& image) {
     std::vector<uint8_t> bitmap(static_cast<size_t>(w) * h * 4, 0);
     if (w > 0 && h > 0) {
         // Flipped vertically: the bitmap's first row, which becomes t = 0, is the image's bottom row.
-        if (drawsOneToOne(*image)) copyInto(bitmap, w, h, *image, 0, 0, true);
+        if (drawsOneToOne(*image)) {
+            copyInto(bitmap, w, h, *image, 0, 0, true);
+        } else {
+            BitmapContext context(w, h);
+            context.concatTransform({1, 0, 0, -1, 0, static_cast<double>(h)});
+            context.drawImage(*image, Rect(0, 0, w, h));
+            drawInto(bitmap, context);
+        }
     }
     upload(bitmap.data(), w, h);
 }
@@ -62,13 +77,18 @@ GLTexture::GLTexture(const ImagePtr& image, float width, float height) {
         if (tw > 0 && th > 0) {
             const int lastColumn = static_cast<int>(std::floor((W - 1) / tw));
             const int lastRow = static_cast<int>(std::floor((H - 1) / th));
+            const bool direct = drawsOneToOne(*image);
+            std::unique_ptr<BitmapContext> context = direct ? nullptr : std::make_unique<BitmapContext>(W, H);
             for (int i = 0; i <= lastRow; ++i)
                 for (int j = 0; j <= lastColumn; ++j) {
                     // Row i is counted from the bottom: its top edge, y down, is H - th (i + 1).
-                    if (drawsOneToOne(*image))
-                        copyInto(bitmap, W, H, *image, static_cast<int>(tw * j),
-                                 static_cast<int>(H - th * (i + 1)), false);
+                    if (direct)
+                        copyInto(bitmap, W, H, *image, static_cast<int>(tw * j), static_cast<int>(H - th * (i + 1)),
+                                 false);
+                    else
+                        context->drawImage(*image, Rect(tw * j, H - th * (i + 1), tw, th));
                 }
+            if (context) drawInto(bitmap, *context);
         }
     }
     upload(bitmap.data(), std::max(W, 0), std::max(H, 0));

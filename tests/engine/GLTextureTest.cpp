@@ -98,6 +98,25 @@ TEST_F(GLTextureTest, TilesStartBottomLeftAndAreCutAtTheRightAndTop) {
     }
 }
 
+// An image at scale 2 makes a texture of its size in points, drawn flipped like any other; tiles likewise.
+TEST_F(GLTextureTest, ScaledImagesAreDrawnAtTheirSizeInPoints) {
+    auto pixels = test::makeImage(4, 4, [](int x, int y) {
+        return y < 2 ? (x < 2 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255}) : Rgba{0, 255, 0, 255};
+    });
+    auto image = pixels->withScale(2.0);
+    auto texture = GLTexture::textureWithImage(image);
+    auto expected = test::makeImage(2, 2, [](int x, int y) {  // t = 0 first: the bottom (green) row
+        return y == 0 ? Rgba{0, 255, 0, 255} : (x == 0 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255});
+    });
+    auto stored = textureRows(*texture, 2, 2);
+    EXPECT_TRUE(test::imagesNear(*expected, *Image::create(2, 2, stored), 8));
+
+    auto tiled = GLTexture::textureWithTile(image, 4, 3);  // 2 x 2 point copies from the bottom left
+    auto tiledRows = textureRows(*tiled, 4, 3);
+    // Row 0 (the area's top) is the bottom row of the cut-off upper copy: green.
+    for (int x = 0; x < 4; ++x) EXPECT_NEAR(tiledRows[x * 4 + 1], 255, 8) << x;
+}
+
 TEST_F(GLTextureTest, Tile2IsThePlainImageTexture) {
     auto image = test::makeImage(5, 3, [](int x, int y) { return Rgba{uint8_t(x * 50), uint8_t(y * 80), 9, 255}; });
     auto plain = GLTexture::textureWithImage(image);
