@@ -7,7 +7,7 @@ varying vec2 TextureCoord;
 uniform sampler2D heroTexture;
 uniform float bright;
 uniform float dark;
-uniform float gamma;   // log2 of the midtone exponent: negative brightens
+uniform float gamma;   // log2 of the midtone bias k: negative brightens
 
 const vec3 lumaWeights = vec3(0.2126, 0.7152, 0.0722);
 
@@ -33,7 +33,10 @@ void main() {
     // Both branches keep black and white in place and stay monotonic over the whole range.
     float inv = 1.0 - y;
     float y1 = y + dark * (dark > 0.0 ? 0.25 * inv * inv : 0.8 * y * inv * inv);
-    float y2 = pow(max(y1, 1e-8), exp2(gamma));
+    // A rational midtone curve y / (y + (1 - y) k): unlike a power it keeps a finite slope at black, so
+    // darkening the midtones does not crush the shadows into black.
+    float k = exp2(gamma);
+    float y2 = y1 / max(y1 + (1.0 - y1) * k, 1e-6);
     float y3 = y2 + 0.7 * bright * y2 * (1.0 - y2);
 
     // The offset keeps near-black noise from turning into coloured speckles when shadows are lifted.

@@ -1,4 +1,4 @@
-// VIBRANCE: a gamma curve, then a saturation boost that favours muted colours and spares skin tones, then
+// VIBRANCE: a gamma curve (exponent 1/1.5 .. 1.5), then a saturation boost that favours muted colours and spares skin tones, then
 // plain saturation. Chroma is scaled around each colour's own luma, so brightness stays where it was.
 precision highp float;
 
@@ -46,7 +46,7 @@ float skinLikeness(float hue, float sat) {
 
 void main() {
     vec3 c = texture2D(heroTexture, TextureCoord).rgb;
-    vec3 g = pow(max(c, 1e-8), vec3(exp2(-gamma)));
+    vec3 g = pow(max(c, 1e-8), vec3(exp2(-0.6 * gamma)));
 
     float mx = max(max(g.r, g.g), g.b);
     float mn = min(min(g.r, g.g), g.b);

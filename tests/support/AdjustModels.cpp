@@ -100,7 +100,7 @@ double luma(Rgb c) { return weighted(toVec(c)); }
 double hsvSaturation(Rgb c) { return saturationOf(toVec(c)); }
 
 Rgb vibrance(Rgb c, double vibranceAmount, double gamma, double saturation) {
-    double exponent = std::pow(2.0, -gamma);
+    double exponent = std::pow(2.0, -0.6 * gamma);  // 1/1.5 .. 1.5
     Vec v = toVec(c);
     for (double& x : v) x = std::pow(std::max(x, 0.0), exponent);
     double y = std::clamp(weighted(v), 0.0, 1.0);
@@ -119,7 +119,8 @@ Rgb saturate(Rgb c, double bright, double dark, double gamma) {
     double y = std::clamp(weighted(v), 0.0, 1.0);
     double shadow = dark > 0 ? 0.25 * (1 - y) * (1 - y) : 0.8 * y * (1 - y) * (1 - y);
     double toned = y + dark * shadow;
-    toned = std::pow(std::max(toned, 0.0), std::pow(2.0, gamma));
+    const double bias = std::pow(2.0, gamma);
+    toned = toned / (toned + (1 - toned) * bias);
     toned = brighten(toned, bright);
     double follow = (toned + 0.1) / (y + 0.1);
     return toRgb(intoGamut(regrey(v, y, toned, follow), toned, v, y));
