@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "UiSmallScreen.h"
+#include "UiTouch.h"
+#include "platform/graphics/ImageDecoder.h"
+#include "platform/graphics/PNGEncoder.h"
+
+namespace vl {
+namespace {
+
+// Compares a composed screen with a stored reference; VISTELUNE_REGENERATE_REFERENCES=1 rewrites it.
+void expectMatchesReference(const ImagePtr& shot, const std::string& name) {
+    ASSERT_NE(shot, nullptr);
+    std::string path = std::string(VISTELUNE_SOURCE_DIR) + "/tests/fixtures/ui/" + name;
+    const char* regen = std::getenv("VISTELUNE_REGENERATE_REFERENCES");
+    if (regen && std::string(regen) == "1") {
+        ASSERT_TRUE(PNGEncoder::writeFile(*shot, path));
+        GTEST_SKIP() << "rewrote " << path;
+    }
+    ImagePtr ref = ImageDecoder::decodeFile(path);
+    ASSERT_NE(ref, nullptr) << "no reference " << path << " (run with VISTELUNE_REGENERATE_REFERENCES=1)";
+    ASSERT_EQ(ref->pixelWidth(), shot->pixelWidth());
+    ASSERT_EQ(ref->pixelHeight(), shot->pixelHeight());
+    // Small tolerance: antialiased edges may move by a step or two between library versions.
+    size_t off = 0;
+    int worst = 0;
+    for (size_t i = 0; i < ref->pixels().size(); ++i) {
+        int d = std::abs(int(ref->pixels()[i]) - int(shot->pixels()[i]));
+        worst = std::max(worst, d);
+        if (d > 8) ++off;
+    }
+    EXPECT_LE(off, ref->pixels().size() / 1000) << "worst channel difference " << worst;
+}
+
+TEST(UiScreenshotTest, SmallScreenComposedAtScale2MatchesItsReference) {
+    test::freshClock();
+    Window window;
+    auto screen = test::buildSmallScreen(window);
+    ImagePtr shot = window.snapshot();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->pixelWidth(), 640);
+    EXPECT_EQ(shot->pixelHeight(), 960);
+    EXPECT_EQ(shot->scale(), 2);
+
+    // Spot checks against what the screen is made of, independent of the reference.
+    const uint8_t* bg = shot->pixel(600, 900);
+    EXPECT_NEAR(bg[0], 0.18 * 255, 1);
+    EXPECT_NEAR(bg[2], 0.24 * 255, 1);
+    const uint8_t* button = shot->pixel(2 * 30, 2 * 62);  // inside the button, left of the title
+    EXPECT_NEAR(button[0], 0.95 * 255, 2);
+    EXPECT_NEAR(button[1], 0.55 * 255, 2);
+    const uint8_t* minTrack = shot->pixel(2 * 40, 2 * 175);  // left of the thumb at 0.3
+    EXPECT_GT(minTrack[2], 200);
+    const uint8_t* maxTrack = shot->pixel(2 * 200, 2 * 175);
+    EXPECT_NEAR(maxTrack[0], 0.6 * 255, 3);
+
+    expectMatchesReference(shot, "small-screen.png");
+}
+
+}  // namespace
+}  // namespace vl
