@@ -5,6 +5,7 @@
 
 #include "effects/ColorMatcher.h"
 #include "effects/ColorTransfer.h"
+#include "platform/graphics/ImageDecoder.h"
 #include "support/ColorTransferReference.h"
 
 using namespace vl;
@@ -127,6 +128,18 @@ TEST(ColorTransfer, MatchesThePlainTableComputationWithinOneStep) {
     ImagePtr plain = reference::colorTransferReference(*source, *target);
     ASSERT_TRUE(fast && plain);
     EXPECT_LE(maxByteDifference(*fast, *plain, false), 1);
+}
+
+TEST(ColorTransfer, RealPhotosMatchThePlainComputationWithinOneStep) {
+    ImagePtr coffee = ImageDecoder::decodeFile(VISTELUNE_FIXTURES_DIR "/coffee.png");
+    ImagePtr chelsea = ImageDecoder::decodeFile(VISTELUNE_FIXTURES_DIR "/chelsea.png");
+    ASSERT_TRUE(coffee && chelsea);
+    ImagePtr fast = ColorTransfer().processImages(coffee, chelsea);
+    ImagePtr plain = reference::colorTransferReference(*coffee, *chelsea);
+    ASSERT_TRUE(fast && plain);
+    EXPECT_LE(maxByteDifference(*fast, *plain, false), 1);
+    // The transfer really moved the colours towards the cat's.
+    EXPECT_GT(maxByteDifference(*fast, *coffee), 20);
 }
 
 TEST(ColorTransfer, MissingImageGivesNothing) {
