@@ -8,9 +8,9 @@
 namespace vl {
 namespace {
 
-using test::GLTest;
+class GLLayerTest : public test::GLTest {};
 
-TEST_F(GLTest, SharedContextIsOpenGLESAndCurrent) {
+TEST_F(GLLayerTest, SharedContextIsOpenGLESAndCurrent) {
     GLContext* context = GLContext::shared();
     EXPECT_EQ(GLContext::current(), context);
     EXPECT_EQ(GLContext::shared(), context);
@@ -18,7 +18,7 @@ TEST_F(GLTest, SharedContextIsOpenGLESAndCurrent) {
     EXPECT_EQ(version.rfind("OpenGL ES ", 0), 0u) << version;  // Mesa answers its highest ES version
 }
 
-TEST_F(GLTest, ContextsHaveDistinctIdentifiersAndSwitch) {
+TEST_F(GLLayerTest, ContextsHaveDistinctIdentifiersAndSwitch) {
     auto other = GLContext::create();
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(GLContext::current(), other.get());
@@ -28,7 +28,7 @@ TEST_F(GLTest, ContextsHaveDistinctIdentifiersAndSwitch) {
 }
 
 // The layer's storage is its bounds at its scale; present reads the frame top row first with that scale.
-TEST_F(GLTest, LayerPresentsTheBoundFrameUprightAtItsScale) {
+TEST_F(GLLayerTest, LayerPresentsTheBoundFrameUprightAtItsScale) {
     GLContext* context = GLContext::shared();
     GLLayer layer;
     layer.setBounds({3, 2});
@@ -81,7 +81,7 @@ TEST_F(GLTest, LayerPresentsTheBoundFrameUprightAtItsScale) {
     glDeleteFramebuffers(1, &framebuffer);
 }
 
-TEST_F(GLTest, EmptyLayerGetsNoStorageAndPresentsNothing) {
+TEST_F(GLLayerTest, EmptyLayerGetsNoStorageAndPresentsNothing) {
     GLLayer layer;
     GLuint colour = 0;
     glGenRenderbuffers(1, &colour);
