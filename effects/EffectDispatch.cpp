@@ -1,0 +1,40 @@
+#include "effects/EffectDispatch.h"
+
+#include "effects/Flip.h"
+#include "effects/Input.h"
+#include "effects/Nothing.h"
+#include "effects/Warp.h"
+#include "engine/EffectRegistry.h"
+
+namespace vl {
+
+namespace {
+
+template <typename T>
+std::unique_ptr<MultiProgramUI> make() {
+    return std::make_unique<T>();
+}
+
+// The renderer's first program: the plain base with the pass-through shader and no renderer link.
+std::unique_ptr<MultiProgramUI> makePlain() {
+    auto plain = std::make_unique<MultiProgramUI>();
+    plain->loadWithShaderName("no_effect");
+    return plain;
+}
+
+// The rows in table order; the rows of effects still to come join in their places.
+std::vector<EffectRow> rows() {
+    using E = EffectExtra;
+    return {
+        {"INPUT", make<Input>, nullptr, false, false, E::None},
+        {"FLIP", make<Flip>, nullptr, false, true, E::None},
+        {"WARP", make<Warp>, nullptr, false, true, E::Warp},
+        {"CROP", make<Nothing>, nullptr, false, false, E::Crop},
+    };
+}
+
+}  // namespace
+
+void installEffectDispatch() { EffectRegistry::install(rows(), make<Input>, makePlain); }
+
+}  // namespace vl

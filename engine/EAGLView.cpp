@@ -1,0 +1,127 @@
+#include "engine/EAGLView.h"
+
+#include "platform/base/Bundle.h"
+#include "platform/base/Log.h"
+#include "platform/graphics/ImageDecoder.h"
+
+namespace vl {
+
+namespace {
+
+CropViewMaker& cropViewMaker() {
+    static CropViewMaker maker;
+    return maker;
+}
+
+// Without the toolkit's crop view: the image shown whole, and the whole image as the crop.
+CropViewParts plainCropView(const ImagePtr& image, Size /*maxSize*/) {
+    auto view = std::make_shared<View>();
+    view->setLayerContents(image);
+    return {view, [image] { return image; }};
+}
+
+}  // namespace
+
+void EAGLView::setCropViewMaker(CropViewMaker maker) { cropViewMaker() = std::move(maker); }
+
+EAGLView::EAGLView(const Rect& frame) : View(frame) {}
+
+EAGLView::~EAGLView() {
+    layer_.setPresentCallback({});
+    m_renderer.reset();
+}
+
+std::shared_ptr<EAGLView> EAGLView::create(const Rect& frame, Size screenModePixels) {
+    auto view = std::make_shared<EAGLView>(frame);
+    if (!view->initializeEAGL(screenModePixels)) return nullptr;
+    view->setOpaque(false);
+    view->setBackgroundColor(Color::clear());
+    view->layer_.setOpaque(false);
+    return view;
+}
+
+bool EAGLView::initializeEAGL(Size screenModePixels) {
+    layer_.setOpaque(false);
+    if (screenModePixels.width == 640 && screenModePixels.height == 960) {
+        setContentScaleFactor(2.0);
+        layer_.setContentsScale(2.0);
+    }
+    m_renderer = ES2Renderer::create();
+    if (!m_renderer) return false;
+    m_renderer->setParentView(this);
+    layer_.setPresentCallback([this](const ImagePtr& frame) { setLayerContents(frame); });
+    m_animating = false;
+    return true;
+}
+
+void EAGLView::layoutSubviews() {
+    logLine("*******layoutSubviews**********");
+    layer_.setBounds(bounds().size);
+    m_renderer->resizeFromLayer(layer_);
+    drawView();
+}
+
+void EAGLView::drawView() {
+    logLine("*******drawView**********");
+    m_renderer->render();
+}
+
+size_t EAGLView::touchCount(const std::set<Touch*>& touches, const Event& event, const View* view) {
+    std::set<Touch*> all = event.touchesForView(view);
+    all.insert(touches.begin(), touches.end());
+    return all.size();
+}
+
+void EAGLView::touchesBegan(const std::set<Touch*>& touches, const Event& event) {
+    if (touchCount(touches, event, this) != 1 || touches.empty()) return;
+    lastMovementPosition = (*touches.begin())->locationInView(this);
+    const float x = static_cast<float>(lastMovementPosition.x), y = static_cast<float>(lastMovementPosition.y);
+    m_renderer->checkMask(x, y);
+    m_renderer->checkWarp(x, y);
+    m_renderer->checkBrushMask(x, y);
+}
+
+void EAGLView::touchesMoved(const std::set<Touch*>& touches, const Event& event) {
+    if (touchCount(touches, event, this) != 1 || touches.empty()) return;
+    const Point location = (*touches.begin())->locationInView(this);
+    m_renderer->moveImage(static_cast<float>(location.x - lastMovementPosition.x),
+                          static_cast<float>(location.y - lastMovementPosition.y));
+    lastMovementPosition = location;
+}
+
+void EAGLView::cropMode(const ImagePtr& image) {
+    cancelCroped();
+    if (!image) {
+        logLine("Crop: no working image to crop");
+        return;
+    }
+    const Rect f = frame();
+    const Rect area(f.origin.x, f.origin.y - 42, f.size.width, f.size.height);
+    const CropViewMaker& maker = cropViewMaker();
+    CropViewParts parts = maker ? maker(image, f.size) : plainCropView(image, f.size);
+    if (!parts.view) return;
+    parts.view->setBackgroundColor(Color::black());
+    const std::string bga = Bundle::pathForResource("bga.png", "");
+    if (ImagePtr pattern = bga.empty() ? nullptr : ImageDecoder::decodeFile(bga))
+        parts.view->setBackgroundPattern(pattern);
+    // The rectangle of the superview taken in this view's own coordinates: with the GL view 42 points below
+    // the top of its superview, the crop view covers it exactly.
+    parts.view->setFrame(area);
+    insertSubview(parts.view, 0);
+    cropView_ = parts.view.get();
+    croppedImage_ = std::move(parts.croppedImage);
+}
+
+void EAGLView::cancelCroped() {
+    if (cropView_) cropView_->removeFromSuperview();
+    cropView_ = nullptr;
+    croppedImage_ = nullptr;
+}
+
+ImagePtr EAGLView::getCroped() {
+    ImagePtr image = croppedImage_ ? croppedImage_() : nullptr;
+    cancelCroped();
+    return image;
+}
+
+}  // namespace vl

@@ -1,0 +1,367 @@
+#include "engine/ES2Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include "effects/MultiProgramUI.h"
+#include "engine/EAGLView.h"
+#include "engine/EffectRegistry.h"
+#include "engine/FrameBufferUtils.h"
+#include "engine/GLTexture.h"
+#include "engine/MaskLinks.h"
+#include "engine/MultiProgram.h"
+#include "engine/WrapManager.h"
+#include "platform/base/Bundle.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+#include "platform/gl/GLContext.h"
+#include "platform/gl/GLLayer.h"
+#include "platform/graphics/ImageDecoder.h"
+#include "platform/graphics/JPEGEncoder.h"
+
+namespace vl {
+
+int imageWidth = 0;
+int imageHeight = 0;
+int viewWidth = 0;
+int viewHeight = 0;
+int32_t uniforms[6] = {};
+
+namespace {
+
+constexpr float kQuad[16] = {
+    0, 0, 0, 0,  //
+    1, 0, 1, 0,  //
+    0, 1, 0, 1,  //
+    1, 1, 1, 1,  //
+};
+constexpr uint16_t kQuadIndices[6] = {0, 1, 2, 1, 3, 2};
+
+ImagePtr bundleImage(const std::string& name) {
+    const std::string path = Bundle::pathForResource(name, "");
+    if (path.empty()) {
+        logLine("Bundle image missing: " + name);
+        return nullptr;
+    }
+    return ImageDecoder::decodeFile(path);
+}
+
+std::shared_ptr<GLTexture> bundleTexture(const std::string& name) {
+    return GLTexture::textureWithImage(bundleImage(name));
+}
+
+}  // namespace
+
+bool checkFramebufferStatus() {
+    switch (glCheckFramebufferStatus(GL_FRAMEBUFFER)) {
+        case GL_FRAMEBUFFER_COMPLETE:
+            return true;
+        case GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT:
+            printLine("Framebuffer incomplete,incomplete attachment");
+            return false;
+        case GL_FRAMEBUFFER_INCOMPLETE_MISSING_ATTACHMENT:
+            printLine("Framebuffer incomplete,missing attachment");
+            return false;
+        case GL_FRAMEBUFFER_UNSUPPORTED:
+            printLine("Unsupported framebuffer format");
+            return false;
+        default:
+            return false;
+    }
+}
+
+ES2Renderer::ES2Renderer() = default;
+
+std::unique_ptr<ES2Renderer> ES2Renderer::create() {
+    std::unique_ptr<ES2Renderer> renderer(new ES2Renderer());
+    if (!renderer->init()) return nullptr;
+    return renderer;
+}
+
+bool ES2Renderer::init() {
+    // One renderer per run: its picture starts empty.
+    imageWidth = 0;
+    imageHeight = 0;
+    m_backingWidth = -1;
+    m_backingHeight = -1;
+    zoomInView = 1;
+    wrap = std::make_unique<WrapManager>();
+    wrap->rubber_init(1.0f, 1.0f, divisions, divisions);
+    isWarping = false;
+    zoomImage = 1;
+    xImage = 0;
+    yImage = 0;
+
+    m_context = GLContext::shared();
+    if (!m_context || !m_context->makeCurrent()) {
+        logLine("Renderer: no OpenGL ES 2.0 context");
+        return false;
+    }
+
+    setBufferSecondTexture("tint.png", false);
+    const ImagePtr trans = bundleImage("trans.png");
+    presentTexture_ = GLTexture::textureWithImage(trans);
+    bufferTexture_ = GLTexture::textureWithImage(trans);
+    preOpacityTexture_ = GLTexture::textureWithImage(trans);
+    passTexture_ = GLTexture::textureWithImage(trans);
+    spinTexture_ = bundleTexture("proc.png");
+
+    FrameBufferUtils::Create(m_snapshotFrameBuffer, imageWidth, imageHeight);
+    FrameBufferUtils::UseRenderBuffer(m_snapshotFrameBuffer);
+
+    non_program = std::make_unique<MultiProgram>();
+    non_program->loadWithShaderName("no_effect");
+    non_program->setDefaults(imageWidth, imageHeight);
+    blend_program = std::make_unique<MultiProgram>();
+    blend_program->loadWithShaderName("blend");
+    blend_program->setDefaults(imageWidth, imageHeight);
+    m_program = EffectRegistry::makePlain();
+    if (m_program) m_program->setDefaults(imageWidth, imageHeight);
+
+    initGeometry();
+    return true;
+}
+
+ES2Renderer::~ES2Renderer() {
+    if (m_context) m_context->makeCurrent();
+    if (frameBuffer) glDeleteFramebuffers(1, &frameBuffer);
+    if (renderBuffer) glDeleteRenderbuffers(1, &renderBuffer);
+    if (depthRenderbuffer) glDeleteRenderbuffers(1, &depthRenderbuffer);
+    m_program.reset();
+    non_program.reset();
+    blend_program.reset();
+    bufferUIImage.reset();
+    removeTextures();
+    passTexture_.reset();
+    removeBuffers();
+    spinTexture_.reset();
+    bufferSecondTexture_.reset();
+    hatch1Texture = hatch2Texture = hatch3Texture = hatch4Texture = hatch5Texture = nullptr;
+    if (geometryBuffer[0] || geometryBuffer[1]) glDeleteBuffers(2, geometryBuffer);
+    // The context is the application's; it stays for others.
+}
+
+// ---- Working-image file
+
+bool ES2Renderer::saveImageToDir(const ImagePtr& image, const std::string& name) {
+    if (!image) {
+        logLine("Working-image file not written: no image");
+        return false;
+    }
+    const std::string dir = paths::documentsDir();
+    if (!paths::ensureDirectory(dir)) {
+        logLine("Working-image file not written: no documents folder " + dir);
+        return false;
+    }
+    const std::vector<uint8_t> jpeg = JPEGEncoder::encode(*image, 1.0);
+    if (jpeg.empty() || !paths::writeFileAtomically(dir + "/" + name, jpeg.data(), jpeg.size())) {
+        logLine("Working-image file not written: " + dir + "/" + name);
+        return false;
+    }
+    return true;
+}
+
+ImagePtr ES2Renderer::loadImageFromDir(const std::string& name) {
+    return ImageDecoder::decodeFile(paths::documentsDir() + "/" + name);
+}
+
+// ---- Geometry
+
+void ES2Renderer::initGeometry() {
+    numVerticies = 16;
+    std::copy(std::begin(kQuad), std::end(kQuad), verticies);
+    numIndicies = 6;
+    std::copy(std::begin(kQuadIndices), std::end(kQuadIndices), indicies);
+    glGenBuffers(2, geometryBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, geometryBuffer[0]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(verticies), verticies, GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometryBuffer[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indicies), indicies, GL_DYNAMIC_DRAW);
+}
+
+void ES2Renderer::UpdateGeometry() {
+    numVerticies = 16;
+    numIndicies = 6;
+    glBufferData(GL_ARRAY_BUFFER, sizeof(verticies), verticies, GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indicies), indicies, GL_DYNAMIC_DRAW);
+}
+
+void ES2Renderer::updateVertex() {
+    numVerticies = wrap->geometryNumber();
+    numIndicies = wrap->indexNumber();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(numVerticies) * 4, wrap->geometry(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(numIndicies) * 2, wrap->indices(),
+                 GL_DYNAMIC_DRAW);
+}
+
+// ---- Screen frame buffer
+
+bool ES2Renderer::resizeFromLayer(GLLayer& layer) {
+    m_context->makeCurrent();
+    if (frameBuffer) glDeleteFramebuffers(1, &frameBuffer);
+    if (renderBuffer) glDeleteRenderbuffers(1, &renderBuffer);
+    if (depthRenderbuffer) glDeleteRenderbuffers(1, &depthRenderbuffer);
+    frameBuffer = renderBuffer = depthRenderbuffer = 0;
+
+    layer_ = &layer;
+    glGenFramebuffers(1, &frameBuffer);
+    glGenRenderbuffers(1, &renderBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderBuffer);
+    m_context->renderbufferStorage(layer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderBuffer);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &m_backingWidth);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &m_backingHeight);
+
+    glGenRenderbuffers(1, &depthRenderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthRenderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, m_backingWidth, m_backingHeight);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRenderbuffer);
+
+    checkFramebufferStatus();  // only reported
+    // The screen's pixels per point: the layer's scale stands for the handheld's screen-mode test.
+    retina = layer.contentsScale() >= 2.0 ? 2 : 1;
+    setupGLView(layer.bounds());
+
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    return true;
+}
+
+void ES2Renderer::setupGLView(Size size) {
+    viewWidth = static_cast<int>(size.width);
+    viewHeight = static_cast<int>(size.height);
+}
+
+// ---- Textures
+
+void ES2Renderer::setBufferSecondTexture(const std::string& name, bool tiled) {
+    setBufferSecondTexture2(bundleImage(name), tiled);
+}
+
+void ES2Renderer::setBufferSecondTexture2(const ImagePtr& image, bool tiled) {
+    bufferSecondTexture_ = tiled ? GLTexture::textureWithTile(image, static_cast<float>(imageWidth),
+                                                              static_cast<float>(imageHeight))
+                                 : GLTexture::textureWithImage(image);
+}
+
+void ES2Renderer::removeTextures() {
+    presentTexture_.reset();
+    bufferTexture_.reset();
+    preOpacityTexture_.reset();
+}
+
+void ES2Renderer::removeBuffers() {
+    FrameBufferUtils::Unbind(m_snapshotFrameBuffer);
+    FrameBufferUtils::Destroy(m_snapshotFrameBuffer);
+}
+
+void ES2Renderer::useHatch() {
+    removeHatch();
+    needHatch = true;
+    hatch1Texture = bundleTexture("hatch0.png");
+    hatch2Texture = bundleTexture("hatch1.png");
+    hatch3Texture = bundleTexture("hatch2.png");
+    hatch4Texture = bundleTexture("hatch3.png");
+    hatch5Texture = bundleTexture("hatch4.png");
+}
+
+void ES2Renderer::useHatch2() {
+    removeHatch();
+    needHatch = true;
+    hatch1Texture = bundleTexture("gatch01.png");
+    hatch2Texture = bundleTexture("gatch02.png");
+    hatch3Texture = bundleTexture("gatch03.png");
+    hatch4Texture = bundleTexture("gatch04.png");
+    hatch5Texture = bundleTexture("gatch05.png");
+}
+
+void ES2Renderer::removeHatch() {
+    if (!needHatch) return;
+    needHatch = false;
+    hatch1Texture = hatch2Texture = hatch3Texture = hatch4Texture = hatch5Texture = nullptr;
+}
+
+// ---- The working image
+
+void ES2Renderer::makeWorkingTextures(const ImagePtr& image) {
+    presentTexture_ = GLTexture::textureWithImage(image);
+    bufferTexture_ = GLTexture::textureWithImage(image);
+    preOpacityTexture_ = GLTexture::textureWithImage(image);
+    passTexture_ = GLTexture::textureWithImage(image);
+}
+
+void ES2Renderer::installInput() {
+    m_program.reset();  // the old effect's controls go before the new one exists
+    m_program = EffectRegistry::makeInput();
+    if (!m_program) return;
+    m_program->setDefaults(imageWidth, imageHeight);
+    m_program->setRenderer(this);
+}
+
+void ES2Renderer::openImage(const ImagePtr& image, bool resetZoom) {
+    if (!image) {
+        logLine("Open: no image");
+        return;
+    }
+    m_context->makeCurrent();
+    if (isWarping) {
+        isWarping = false;
+        wrap->rubber_init(1.0f, 1.0f, divisions, divisions);
+    }
+    if (resetZoom) resetView();
+    imageWidth = static_cast<int>(image->size().width);
+    imageHeight = static_cast<int>(image->size().height);
+    removeTextures();
+    removeBuffers();
+    makeWorkingTextures(image);
+    saveImageToDir(image, "Vistelune");  // a failed write is logged; the picture stays open
+    non_program->setDefaults(imageWidth, imageHeight);
+    blend_program->setDefaults(imageWidth, imageHeight);
+    FrameBufferUtils::Create(m_snapshotFrameBuffer, imageWidth, imageHeight);
+    FrameBufferUtils::UseRenderBuffer(m_snapshotFrameBuffer);
+    installInput();
+
+    const float w = static_cast<float>(imageWidth), h = static_cast<float>(imageHeight);
+    if (maskManagerView_) maskManagerView_->reset(w, h);
+    if (brushMaskManagerView_) brushMaskManagerView_->reset(w, h);
+    wrap->reset(w, h);
+
+    double a = 1, b = 1;
+    if (imageHeight > viewHeight - 10) a = static_cast<double>(imageHeight) / (viewHeight - 10);
+    if (imageWidth > viewWidth - 10) b = static_cast<double>(imageWidth) / (viewWidth - 10);
+    zoomInView = static_cast<float>(a > b ? a : b);
+    render();
+}
+
+void ES2Renderer::setImage(const ImagePtr& image, bool resetZoom) {
+    if (!image) {
+        logLine("Set image: no image");
+        return;
+    }
+    m_context->makeCurrent();
+    if (resetZoom) resetView();
+    removeTextures();
+    imageWidth = static_cast<int>(image->size().width);
+    imageHeight = static_cast<int>(image->size().height);
+    makeWorkingTextures(image);
+    installInput();
+    renderImage(false);
+}
+
+void ES2Renderer::updateTexture(const ImagePtr& image) { presentTexture_ = GLTexture::textureWithImage(image); }
+
+bool ES2Renderer::validateProgram(uint32_t program) {
+    glValidateProgram(program);
+    GLint logLength = 0;
+    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &logLength);
+    if (logLength > 0) {
+        std::string log(static_cast<size_t>(logLength), '\0');
+        glGetProgramInfoLog(program, logLength, &logLength, log.data());
+    }
+    GLint status = 0;
+    glGetProgramiv(program, GL_VALIDATE_STATUS, &status);
+    return status != 0;
+}
+
+}  // namespace vl

@@ -1,0 +1,275 @@
+// The renderer's drawing: effect passes, the composite, the screen pass and the brush dab.
+
+#include <GLES2/gl2.h>
+
+#include <cmath>
+#include <utility>
+
+#include "effects/MultiProgramUI.h"
+#include "engine/ES2Renderer.h"
+#include "engine/FrameBufferUtils.h"
+#include "engine/GLTexture.h"
+#include "engine/MaskLinks.h"
+#include "engine/Matrix4.h"
+#include "engine/MultiProgram.h"
+#include "platform/gl/GLContext.h"
+#include "platform/gl/GLLayer.h"
+
+namespace vl {
+
+namespace {
+
+void setInt(MultiProgram& p, const char* name, int value) { glUniform1i(p.getUniformHandler(name), value); }
+void setFloat(MultiProgram& p, const char* name, float value) { glUniform1f(p.getUniformHandler(name), value); }
+
+mat4 scaleThenTranslate(float sx, float sy, float tx, float ty) {
+    return mat4::Scale(sx, sy, 0) * mat4::Translate(tx, ty, 0);
+}
+
+mat4 ortho(float width, float height) { return mat4::Orto(0, width, 0, height, 0.01f, 10.0f); }
+
+void bindTexture(const std::shared_ptr<GLTexture>& texture, int unit) {
+    if (texture) texture->bindToTextureUnit(GL_TEXTURE0 + unit);
+}
+
+// Before the first picture the offscreen target is 0 x 0: its passes draw nothing.
+bool hasPicture() { return imageWidth > 0 && imageHeight > 0; }
+
+void clearTarget() {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+void ES2Renderer::setMatrices(int slot, MultiProgram& program, const float* modelview, const float* projection) {
+    uniforms[slot] = program.getUniformHandler("Projection");
+    uniforms[slot + 1] = program.getUniformHandler("Modelview");
+    glUniformMatrix4fv(uniforms[slot], 1, GL_FALSE, projection);
+    glUniformMatrix4fv(uniforms[slot + 1], 1, GL_FALSE, modelview);
+}
+
+void ES2Renderer::drawElements() {
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(0));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(8));
+    glDrawElements(GL_TRIANGLES, numIndicies, GL_UNSIGNED_SHORT, nullptr);
+}
+
+void ES2Renderer::renderImage(bool final) {
+    if (final) {
+        renderOpacity(true);
+        return;
+    }
+    const float n = m_program ? m_program->getTotalPasses() : 1.0f;
+    const int passes = n > 1.0f ? static_cast<int>(n) : 1;
+    for (int k = 1; k <= passes; ++k) renderDouble(false, k);
+    renderOpacity(false);
+}
+
+void ES2Renderer::renderDouble(bool /*flag*/, int pass) {
+    if (!m_program) return;
+    m_context->makeCurrent();
+    if (isWarping)
+        updateVertex();
+    else
+        UpdateGeometry();
+    m_program->setCurrentPass(pass);
+    bindTexture(bufferSecondTexture_, 1);
+    if (needHatch) {
+        bindTexture(hatch1Texture, 2);
+        bindTexture(hatch2Texture, 3);
+        bindTexture(hatch3Texture, 4);
+        bindTexture(hatch4Texture, 5);
+        bindTexture(hatch5Texture, 6);
+    }
+    if (m_program->programId() == 0) return;  // the result of the pass before stays
+    if (!hasPicture()) return;
+
+    // Pass 1 reads the working image into preOpacityTexture; a later pass reads the result so far and
+    // draws into the other texture, which then takes preOpacityTexture's place.
+    const bool first = pass <= 1;
+    if (!first && !passTexture_)
+        passTexture_ = GLTexture::textureWithTile(nullptr, static_cast<float>(imageWidth),
+                                                  static_cast<float>(imageHeight));
+    const std::shared_ptr<GLTexture>& source = first ? bufferTexture_ : preOpacityTexture_;
+    const std::shared_ptr<GLTexture>& target = first ? preOpacityTexture_ : passTexture_;
+
+    FrameBufferUtils::Set(m_snapshotFrameBuffer);
+    FrameBufferUtils::UseTexture(target ? static_cast<int>(target->textureName()) : 0);
+    clearTarget();
+    bindTexture(source, 0);
+
+    MultiProgram& p = *m_program;
+    p.useProgram();
+    p.putValues();
+    setInt(p, "heroTexture", 0);
+    setInt(p, "curveTexture", 1);
+    if (needHatch) {
+        setInt(p, "hatchTexture1", 2);
+        setInt(p, "hatchTexture2", 3);
+        setInt(p, "hatchTexture3", 4);
+        setInt(p, "hatchTexture4", 5);
+        setInt(p, "hatchTexture5", 6);
+    }
+    const float W = static_cast<float>(imageWidth), H = static_cast<float>(imageHeight);
+    setFloat(p, "width", W);
+    setFloat(p, "height", H);
+    const mat4 modelview = mat4::Scale(W, H, 0);
+    const mat4 projection = ortho(W, H);
+    setMatrices(2, p, modelview.Pointer(), projection.Pointer());
+    drawElements();
+    FrameBufferUtils::Unbind(m_snapshotFrameBuffer);
+    if (!first) std::swap(preOpacityTexture_, passTexture_);
+}
+
+void ES2Renderer::renderOpacity(bool final) {
+    m_context->makeCurrent();
+    UpdateGeometry();
+    if (!hasPicture()) {
+        if (final) bufferUIImage = nullptr;  // nothing to read back
+        render();
+        return;
+    }
+    const float opacity = m_program ? m_program->getOpacity() : 0.0f;
+    FrameBufferUtils::Set(m_snapshotFrameBuffer);
+    FrameBufferUtils::UseTexture(presentTexture_ ? static_cast<int>(presentTexture_->textureName()) : 0);
+    clearTarget();
+    bindTexture(bufferTexture_, 0);
+    bindTexture(preOpacityTexture_, 1);
+
+    MultiProgram& p = *blend_program;
+    p.useProgram();
+    p.putValues();
+    setInt(p, "heroTexture", 0);
+    setInt(p, "curveTexture", 1);
+    setFloat(p, "opacity", opacity);
+
+    const float W = static_cast<float>(imageWidth), H = static_cast<float>(imageHeight);
+    BrushMaskModel* brush = brushMaskManagerView_ ? brushMaskManagerView_->brushMaskManager() : nullptr;
+    GLTexture* brushMask = brush ? brush->maskTexture() : nullptr;
+    if (usingBrushmasking == 1.0f && brushMask) {
+        brushMask->bindToTextureUnit(GL_TEXTURE2);
+        setFloat(p, "useBrush", 1.0f);
+        setInt(p, "maskTexture", 2);
+        setFloat(p, "invertBrush", brushMaskManagerView_->modeMask() ? 1.0f : 0.0f);
+    } else {
+        // Shapes; also the brush mode before the brush panel has a mask, which would sample nothing.
+        setFloat(p, "drawMask", maskManagerView_ && maskManagerView_->showMask() ? 1.0f : 0.0f);
+        setFloat(p, "useBrush", 0.0f);
+        setFloat(p, "ratio", W > 0 ? H / W : 1.0f);
+        setFloat(p, "invert", maskManagerView_ && maskManagerView_->modeMask() ? 1.0f : 0.0f);
+        float block[16];
+        std::fill(std::begin(block), std::end(block), -1.0f);
+        int selected = -1;
+        if (ShapeMaskModel* masks = maskManagerView_ ? maskManagerView_->maskManager() : nullptr)
+            selected = masks->getMasks(block);
+        glUniformMatrix4fv(p.getUniformHandler("maskData"), 1, GL_FALSE, block);
+        setFloat(p, "selectedMask", static_cast<float>(selected));
+        if (final) setFloat(p, "drawMask", 0.0f);  // outlines never reach a read-back
+    }
+
+    const mat4 modelview = mat4::Scale(W, H, 0);
+    const mat4 projection = ortho(W, H);
+    setMatrices(4, p, modelview.Pointer(), projection.Pointer());
+    drawElements();
+    if (final) bufferUIImage = FrameBufferUtils::CreateImageFromFramebuffer(imageWidth, imageHeight);
+    FrameBufferUtils::Unbind(m_snapshotFrameBuffer);
+    render();
+}
+
+void ES2Renderer::render() {
+    if (!layer_) return;  // no screen buffer before the first layout
+    UpdateGeometry();
+    m_context->makeCurrent();
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glViewport(0, 0, viewWidth * retina, viewHeight * retina);
+    clearTarget();
+
+    MultiProgram& p = *non_program;
+    p.useProgram();
+    bindTexture(presentTexture_, 0);
+    const float vw = static_cast<float>(viewWidth), vh = static_cast<float>(viewHeight);
+    const float s = zoomInView / zoomImage;
+    const float w = static_cast<float>(imageWidth) / s, h = static_cast<float>(imageHeight) / s;
+    const mat4 projection = ortho(vw, vh);
+    const mat4 picture = scaleThenTranslate(w, h, (vw - w) / 2 + xImage, (vh - h) / 2 - yImage);
+    setMatrices(0, p, picture.Pointer(), projection.Pointer());
+    drawElements();
+
+    bindTexture(spinTexture_, 0);
+    if (showSpinnerRender) {
+        const float ox = static_cast<float>((viewWidth - 200) / 2);
+        const float oy = (vh - 160) / 2;
+        const mat4 overlay = scaleThenTranslate(200, 160, ox, oy);
+        setMatrices(0, p, overlay.Pointer(), projection.Pointer());
+        drawElements();
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, renderBuffer);
+    m_context->presentRenderbuffer(*layer_);
+}
+
+void ES2Renderer::renderMask() {
+    m_context->makeCurrent();
+    BrushMaskModel* brush = brushMaskManagerView_ ? brushMaskManagerView_->brushMaskManager() : nullptr;
+    GLTexture* mask = brush ? brush->maskTexture() : nullptr;
+    if (mask && hasPicture()) {
+        UpdateGeometry();
+        FrameBufferUtils::Set(m_snapshotFrameBuffer);
+        FrameBufferUtils::UseTexture(static_cast<int>(mask->textureName()));  // not cleared: dabs accumulate
+        if (GLTexture* dab = brush->brushTexture()) dab->bindToTextureUnit(GL_TEXTURE0);
+        MultiProgram& p = *non_program;
+        p.useProgram();
+        p.putValues();
+        const float W = static_cast<float>(imageWidth), H = static_cast<float>(imageHeight);
+        setInt(p, "heroTexture", 0);
+        setFloat(p, "width", W);
+        setFloat(p, "height", H);
+        // The brush point mapped through the fitted view (zoom 1, no pan), which is what the screen shows
+        // once the dab is drawn; the dab, b x b image pixels, is centred on it.
+        const float z = zoomInView, b = brush->brushSize();
+        const float cx = (maskX - (static_cast<float>(viewWidth) - W / z) / 2) * z;
+        const float cy = (H / z - maskY + (static_cast<float>(viewHeight) - H / z) / 2) * z;
+        const mat4 modelview = scaleThenTranslate(b, b, cx - b / 2, cy - b / 2);
+        const mat4 projection = ortho(W, H);
+        setMatrices(2, p, modelview.Pointer(), projection.Pointer());
+        drawElements();
+        FrameBufferUtils::Unbind(m_snapshotFrameBuffer);
+    }
+    resetView();
+    render();
+}
+
+ImagePtr ES2Renderer::renderToUIImage(const ImagePtr& image, MultiProgram& program) {
+    if (!image || !hasPicture()) return nullptr;
+    m_context->makeCurrent();
+    const std::shared_ptr<GLTexture> source = GLTexture::textureWithImage(image);
+    const std::shared_ptr<GLTexture> target = GLTexture::textureWithImage(image);
+    UpdateGeometry();
+    FrameBufferUtils::Set(m_snapshotFrameBuffer);
+    FrameBufferUtils::UseTexture(static_cast<int>(target->textureName()));
+    clearTarget();
+    source->bindToTextureUnit(GL_TEXTURE0);
+    program.useProgram();
+    const float W = static_cast<float>(imageWidth), H = static_cast<float>(imageHeight);
+    setInt(program, "heroTexture", 0);
+    setFloat(program, "width", W);
+    setFloat(program, "height", H);
+    const mat4 modelview = mat4::Scale(W, H, 0);
+    const mat4 projection = ortho(W, H);
+    setMatrices(2, program, modelview.Pointer(), projection.Pointer());
+    drawElements();
+    ImagePtr result = FrameBufferUtils::CreateImageFromFramebuffer(imageWidth, imageHeight);
+    FrameBufferUtils::Unbind(m_snapshotFrameBuffer);
+    return result;
+}
+
+ImagePtr ES2Renderer::whiteImage(const ImagePtr& image) {
+    if (!image) return nullptr;
+    const int w = image->pixelWidth(), h = image->pixelHeight();
+    return Image::create(w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 0), image->scale(),
+                         image->orientation());
+}
+
+}  // namespace vl
