@@ -74,6 +74,12 @@ Rect Slider::thumbRect() const {
     return {x, b.midY() - t.height / 2, t.width, t.height};
 }
 
+Rect Slider::drawnArea() const {
+    Rect b = bounds(), t = thumbRect();
+    double h = std::max({b.height(), t.height(), forState(maxTrack_, state()).size().height, trackRect().height()});
+    return {b.minX(), b.midY() - h / 2, b.width(), h};
+}
+
 double Slider::valueForThumbCenter(double x) const {
     Size t = thumbSize();
     Rect b = bounds();

@@ -34,6 +34,7 @@ public:
 
     Rect trackRect() const;
     Rect thumbRect() const;
+    Rect drawnArea() const override;
     std::string text() const override { return {}; }
     std::string stateDescription() const override;
     void draw(Canvas& canvas, const Rect& rect) override;

@@ -297,7 +297,13 @@ void View::compose(Canvas& canvas) const {
     cairo_save(cr);
     cairo_translate(cr, f.minX(), f.minY());
     bool group = alpha < 1;
-    if (group) cairo_push_group(cr);
+    if (group) {
+        // The group surface only needs to cover what the subtree draws.
+        Rect e = subtreeExtent(f.size);
+        cairo_rectangle(cr, std::floor(e.minX()) - 1, std::floor(e.minY()) - 1, std::ceil(e.width()) + 2, std::ceil(e.height()) + 2);
+        cairo_clip(cr);
+        cairo_push_group(cr);
+    }
     Rect local{0, 0, f.width(), f.height()};
     if (pattern_) {
         canvas.tileImage(pattern_, local);
@@ -320,6 +326,25 @@ void View::compose(Canvas& canvas) const {
         cairo_paint_with_alpha(cr, alpha);
     }
     cairo_restore(cr);
+}
+
+Rect View::subtreeExtent(Size size) const {
+    // In this view's frame-origin coordinates; subviews are offset by the bounds origin.
+    Rect own = drawnArea().offsetBy(-boundsOrigin_.x, -boundsOrigin_.y);
+    double x0 = std::min(0.0, own.minX()), y0 = std::min(0.0, own.minY());
+    double x1 = std::max(size.width, own.maxX()), y1 = std::max(size.height, own.maxY());
+    if (!clips_) {
+        for (auto& child : subviews_) {
+            if (child->hidden_) continue;
+            Rect cf = child->presentationFrame();
+            Rect e = child->subtreeExtent(cf.size).offsetBy(cf.minX() - boundsOrigin_.x, cf.minY() - boundsOrigin_.y);
+            x0 = std::min(x0, e.minX());
+            y0 = std::min(y0, e.minY());
+            x1 = std::max(x1, e.maxX());
+            y1 = std::max(y1, e.maxY());
+        }
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // Animation

@@ -9,7 +9,7 @@
 // Drawing: the window composes the tree with cairo into one image at the screen's scale. For each visible
 // view it draws, in the view's bounds coordinates: the background colour or tiled pattern, the layer
 // contents image (scaled to the bounds), then the virtual draw(Canvas&) of the view, then its subviews in
-// order (later ones on top). Alpha applies to the view and its whole subtree; clipsToBounds (off by
+// order (later ones on top); a view that paints beyond its bounds says so in drawnArea(). Alpha applies to the view and its whole subtree; clipsToBounds (off by
 // default) clips the subviews. Subclasses override draw() and call setNeedsDisplay() when they change.
 //
 // Touches: a touch belongs for its whole life to the view hit at touch-down (hitTest: the frontmost
@@ -144,6 +144,9 @@ public:
     void setNeedsDisplay();
     // Draws this view's own content in its bounds coordinates; rect is the bounds (presentation size).
     virtual void draw(Canvas& canvas, const Rect& rect);
+    // Where draw() may paint, in bounds coordinates: the bounds, unless a view draws beyond them (a slider's
+    // thumb); a translucent view's subtree is composed within this area and its subviews' frames.
+    virtual Rect drawnArea() const { return bounds(); }
     // Composes this view and its subtree at the presentation values of the clock (used by Window).
     void compose(Canvas& canvas) const;
 
@@ -187,6 +190,8 @@ private:
     void notifyMovedToWindow();
     static bool beginAnimatedChange(Animation& anim);
     static double progress(const Animation& anim, double now);
+    // What this view and its subtree may draw over, relative to its frame origin.
+    Rect subtreeExtent(Size size) const;
 
     Rect frame_;
     Point boundsOrigin_;

@@ -60,5 +60,26 @@ TEST(UiScreenshotTest, SmallScreenComposedAtScale2MatchesItsReference) {
     expectMatchesReference(shot, "small-screen.png");
 }
 
+TEST(UiScreenshotTest, TranslucentSubtreeKeepsWhatItDrawsBeyondItsBounds) {
+    test::freshClock();
+    Window window({100, 100}, 2);
+    auto holder = std::make_shared<View>(Rect{10, 40, 80, 10});
+    holder->setAlpha(0.5);
+    window.addSubview(holder);
+    auto slider = Slider::create({0, 0, 80, 10});  // its default 23-point thumb reaches 6.5 points out
+    slider->setValue(0.5);
+    holder->addSubview(slider);
+    auto sticker = std::make_shared<View>(Rect{-5, 20, 4, 4});  // a subview outside its superview
+    sticker->setBackgroundColor(Color::white());
+    holder->addSubview(sticker);
+
+    ImagePtr shot = window.snapshot();
+    ASSERT_NE(shot, nullptr);
+    const uint8_t* thumbTop = shot->pixel(2 * 50, 2 * 37);  // above the slider's bounds, inside the thumb
+    EXPECT_NEAR(thumbTop[0], 128, 3);                        // white at half alpha over black
+    const uint8_t* s = shot->pixel(2 * 7, 2 * 62);
+    EXPECT_NEAR(s[0], 128, 3);
+}
+
 }  // namespace
 }  // namespace vl
