@@ -1,49 +1,25 @@
 #include "platform/ui/FontCache.h"
 
-#include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <map>
 
 #include "platform/base/Bundle.h"
-#include "platform/base/Log.h"
+#include "platform/graphics/Font.h"
 
 namespace vl {
 
 namespace {
 
-FT_Library library() {
-    static FT_Library lib = [] {
-        FT_Library l = nullptr;
-        if (FT_Init_FreeType(&l) != 0) l = nullptr;
-        return l;
-    }();
-    return lib;
-}
-
+// A bundle font by name, or a path as it is.
 std::string resolve(const std::string& name) {
     if (name.find('/') != std::string::npos) return name;
     for (const char* type : {"otf", "ttf"}) {
         std::string p = Bundle::pathForResource(name, type);
         if (!p.empty()) return p;
     }
-    return {};
+    return name;
 }
 
-cairo_font_face_t* load(const std::string& name) {
-    std::string path = resolve(name);
-    FT_Face face = nullptr;
-    if (!path.empty() && library() && FT_New_Face(library(), path.c_str(), 0, &face) == 0) {
-        cairo_font_face_t* f = cairo_ft_font_face_create_for_ft_face(face, 0);
-        static const cairo_user_data_key_t key{};
-        // The face goes with the cairo face (never, in practice: faces are cached for the process).
-        cairo_font_face_set_user_data(f, &key, face, [](void* p) { FT_Done_Face(static_cast<FT_Face>(p)); });
-        return f;
-    }
-    logLine("Font not found, using sans-serif: " + name);
-    return cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-}
+cairo_font_face_t* load(const std::string& name) { return Font(resolve(name), 1).face(); }
 
 }  // namespace
 
