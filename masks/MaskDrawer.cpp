@@ -1,0 +1,70 @@
+#include "masks/MaskDrawer.h"
+
+#include "platform/ui/ImageCache.h"
+
+namespace vl {
+
+ImagePtr MaskDrawer::uiImage(const std::string& name) {
+    ImagePtr image = ImageCache::named(name);
+    // The cache takes a plain name at scale 1; these images hold two pixels per point.
+    if (image && image->scale() == 1.0) return image->withScale(2.0);
+    return image;
+}
+
+std::shared_ptr<Label> MaskDrawer::newLabelWithPrimaryColor(const Color& primary, const Color& selected,
+                                                            float /*fontSize*/, bool /*bold*/) {
+    auto label = Label::create();
+    label->setFont(kCaptionFont, kCaptionSize);
+    label->setBackgroundColor(Color::clear());
+    label->setOpaque(true);
+    label->setTextColor(primary);
+    label->setHighlightedTextColor(selected);
+    // Captions reach below the slider; touches on them belong to the drawer.
+    label->setUserInteractionEnabled(false);
+    return label;
+}
+
+Slider* MaskDrawer::buildSlider(const Rect& frame, Slider* /*slider*/, const std::string& name, View* view) {
+    const double x = frame.minX(), y = frame.minY(), w = frame.width();
+
+    auto shadow = newLabelWithPrimaryColor(Color::black(), Color::black(), 20, false);
+    shadow->setTextAlignment(TextAlignment::Center);
+    shadow->setText(name);
+    shadow->setFrame({x + 0.5, y + 0.8, w, 60});
+    view->addSubview(shadow);
+
+    auto caption = newLabelWithPrimaryColor(Color::white(), Color::white(), 20, false);
+    caption->setTextAlignment(TextAlignment::Center);
+    caption->setText(name);
+    caption->setFrame({x, y, w, 60});
+    view->addSubview(caption);
+
+    auto made = Slider::create(frame);
+    made->setBackgroundColor(Color::clear());
+    made->setOpaque(false);
+    made->setMinimumValue(0);
+    made->setMaximumValue(1);
+    made->setValue(0.5);
+    made->setContinuous(true);
+    made->setMinimumTrackImage(StretchableImage(uiImage("blue_track.png"), 10, 0));
+    made->setMaximumTrackImage(StretchableImage(uiImage("grey_track.png"), 10, 0));
+    const ImagePtr thumb = uiImage("screw.png");
+    for (unsigned state : {ControlStateSelected, ControlStateNormal, ControlStateHighlighted})
+        made->setThumbImage(thumb, state);
+    made->addTarget(ControlEvent::ValueChanged, [this](Control* sender) { sliderAction(sender); });
+    made->setName(name);
+    view->addSubview(made);
+    return made.get();
+}
+
+Button* MaskDrawer::addButton(const Rect& frame, const char* normalImage, std::initializer_list<StateImage> more,
+                              std::function<void(Control*)> action) {
+    auto button = Button::create(frame);
+    button->setImage(uiImage(normalImage), ControlStateNormal);
+    for (const StateImage& extra : more) button->setImage(uiImage(extra.name), extra.state);
+    button->addTarget(ControlEvent::TouchUpInside, std::move(action));
+    addSubview(button);
+    return button.get();
+}
+
+}  // namespace vl
