@@ -12,6 +12,7 @@
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Popover.h"
 #include "platform/ui/ViewController.h"
 
 namespace vl {
@@ -21,8 +22,33 @@ namespace {
 constexpr const char* kCaptionFont = "NeutraText-Demi";
 constexpr double kCaptionSize = 14;
 
+// The toolkit's popover; its default delegate lets an outside touch close it, and the effect keeps its
+// button state either way.
+class ToolkitPopover : public EffectPopover {
+public:
+    ToolkitPopover(std::shared_ptr<ViewController> content, Size size, const std::vector<View*>& passthrough)
+        : popover_(std::move(content)) {
+        popover_.setPopoverContentSize(size);
+        popover_.setPassthroughViews(passthrough);
+    }
+    bool isPopoverVisible() const override { return popover_.isPopoverVisible(); }
+    void presentPopoverFromRect(const Rect& anchor, View* inView, bool animated) override {
+        popover_.presentPopoverFromRect(anchor, inView, PopoverArrowDirectionAny, animated);
+    }
+    void dismissPopoverAnimated(bool animated) override { popover_.dismissPopoverAnimated(animated); }
+
+private:
+    Popover popover_;
+};
+
+EffectPopoverMaker toolkitPopoverMaker() {
+    return [](std::shared_ptr<ViewController> content, Size size, std::vector<View*> passthrough) {
+        return std::make_unique<ToolkitPopover>(std::move(content), size, passthrough);
+    };
+}
+
 EffectPopoverMaker& popoverMaker() {
-    static EffectPopoverMaker maker;
+    static EffectPopoverMaker maker = toolkitPopoverMaker();
     return maker;
 }
 
@@ -76,7 +102,9 @@ MultiProgramUI::~MultiProgramUI() {
     ownStrip.reset();
 }
 
-void MultiProgramUI::setPopoverMaker(EffectPopoverMaker maker) { popoverMaker() = std::move(maker); }
+void MultiProgramUI::setPopoverMaker(EffectPopoverMaker maker) {
+    popoverMaker() = maker ? std::move(maker) : toolkitPopoverMaker();
+}
 
 void MultiProgramUI::setPresetChooserMaker(PresetChooserMaker maker) { chooserMaker() = std::move(maker); }
 
@@ -135,7 +163,6 @@ std::unique_ptr<EffectPopover> MultiProgramUI::makePopover(std::shared_ptr<ViewC
     View* ancestor = sliderView;
     for (int i = 0; i < 3 && ancestor; ++i) ancestor = ancestor->superview();
     if (ancestor) passthrough.push_back(ancestor);
-    if (!popoverMaker()) return nullptr;
     return popoverMaker()(std::move(content), size, std::move(passthrough));
 }
 

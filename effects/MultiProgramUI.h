@@ -31,7 +31,8 @@ class Slider;
 class View;
 class ViewController;
 
-// What the effect asks of a popover. The toolkit's popover sits behind it (see setPopoverMaker).
+// What the effect asks of a popover. The toolkit's popover sits behind it unless a test installs another
+// (see setPopoverMaker).
 class EffectPopover {
 public:
     virtual ~EffectPopover() = default;
@@ -96,8 +97,8 @@ public:
     // Slider release: the Opacity slider re-runs the composite, any other slider the passes too.
     virtual void sliderAction(Control* sender);
 
-    // Plug-ins for the toolkit's popover and the preset chooser; without a chooser the preset popover
-    // shows an empty content view. Passing an empty function restores the default.
+    // Plug-ins for the popover (default: the toolkit's) and the preset chooser (default: none, and the preset
+    // popover shows an empty content view). Passing an empty function restores the default.
     static void setPopoverMaker(EffectPopoverMaker maker);
     static void setPresetChooserMaker(PresetChooserMaker maker);
 
