@@ -68,6 +68,8 @@ bool WindowFront::open() {
 
 void WindowFront::close() {
     RunLoop::main().setWakeHandler({});
+    if (wheelTimer_) RunLoop::main().cancelTimer(wheelTimer_);
+    wheelTimer_ = 0;
     if (surface_) cairo_surface_destroy(surface_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);

@@ -62,22 +62,23 @@ void GestureRecognizer::setState(GestureState state) {
 }
 
 void GestureRecognizer::handle(TouchPhase phase, const std::set<Touch*>& touches, const Event& event) {
-    if (!enabled_) return;
+    // The touch set is kept right even while disabled, so no pointer outlives its touch.
     switch (phase) {
         case TouchPhase::Began:
+            if (!enabled_) return;
             touches_.insert(touches.begin(), touches.end());
             if (!isFinished()) touchesBegan(touches, event);
             break;
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
-            if (!isFinished()) touchesMoved(touches, event);
+            if (enabled_ && !isFinished()) touchesMoved(touches, event);
             break;
         case TouchPhase::Ended:
-            if (!isFinished()) touchesEnded(touches, event);
+            if (enabled_ && !isFinished()) touchesEnded(touches, event);
             for (Touch* t : touches) touches_.erase(t);
             break;
         case TouchPhase::Cancelled:
-            if (!isFinished()) touchesCancelled(touches, event);
+            if (enabled_ && !isFinished()) touchesCancelled(touches, event);
             for (Touch* t : touches) touches_.erase(t);
             break;
     }

@@ -8,6 +8,7 @@
 #include "platform/ui/PinchGestureRecognizer.h"
 #include "platform/ui/RotationGestureRecognizer.h"
 #include "platform/ui/TapGestureRecognizer.h"
+#include "platform/ui/ViewController.h"
 
 namespace vl {
 namespace {
@@ -150,6 +151,40 @@ TEST_F(UiAnimationGestureTest, ControlsKeepTheirPressAndLongPressNeedsItsDuratio
     fingers.up({25, 25});
     EXPECT_EQ(longPresses, 1);
     EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(UiAnimationGestureTest, ModalControllerSlidesInThenAppearsAndSlidesOutThenLeaves) {
+    struct Screen : ViewController {
+        std::vector<std::string>* log;
+        explicit Screen(std::vector<std::string>* l) : log(l) {}
+        void viewDidLoad() override { log->push_back("load"); }
+        void viewDidAppear(bool animated) override { log->push_back(animated ? "appear-animated" : "appear"); }
+        void viewDidDisappear(bool) override { log->push_back("disappear"); }
+    };
+    std::vector<std::string> log;
+    auto root = std::make_shared<Screen>(&log);
+    window.setRootViewController(root);
+    window.makeKeyAndVisible();
+    EXPECT_EQ(log, (std::vector<std::string>{"load", "appear"}));
+
+    auto chooser = std::make_shared<Screen>(&log);
+    log.clear();
+    root->presentModalViewController(chooser, true);
+    View* v = chooser->view();
+    EXPECT_EQ(v->frame(), window.bounds());  // the model is there at once
+    EXPECT_EQ(v->presentationFrame().minY(), 480);
+    EXPECT_EQ(window.hitTestWindow({10, 10}), v);
+    EXPECT_EQ(log, (std::vector<std::string>{"load"}));
+    fingers.wait(ViewController::kModalDuration + 0.01);
+    EXPECT_EQ(log, (std::vector<std::string>{"load", "appear-animated"}));
+
+    log.clear();
+    root->dismissModalViewController(true);
+    EXPECT_EQ(root->modalViewController(), nullptr);
+    EXPECT_EQ(v->window(), &window);  // still sliding out
+    fingers.wait(ViewController::kModalDuration + 0.01);
+    EXPECT_EQ(v->window(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"disappear"}));
 }
 
 }  // namespace
