@@ -1,0 +1,108 @@
+#include "platform/ui/ActionSheet.h"
+
+#include "platform/base/Log.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ModalPanel.h"
+#include "platform/ui/Window.h"
+
+namespace vl {
+
+namespace {
+constexpr double kTitleHeight = 30;
+}  // namespace
+
+ActionSheet::ActionSheet(std::string title, ActionSheetDelegate* delegate)
+    : title_(std::move(title)), delegate_(delegate) {
+    if (!title_.empty()) {
+        titleLabel_ = Label::create();
+        titleLabel_->setText(title_);
+        titleLabel_->setFont(Button::kDefaultFont, 14);
+        titleLabel_->setTextColor(Color::gray(0.8f));
+        titleLabel_->setTextAlignment(TextAlignment::Center);
+        titleLabel_->setUserInteractionEnabled(false);
+        addSubview(titleLabel_);
+    }
+}
+
+int ActionSheet::addButtonWithTitle(const std::string& title) {
+    int index = numberOfButtons();
+    auto button = modal::makeButton(title);
+    button->addTarget(ControlEvent::TouchUpInside, [this, index](Control*) { clicked(index); });
+    buttons_.push_back(button);
+    addSubview(button);
+    setNeedsLayout();
+    return index;
+}
+
+std::string ActionSheet::buttonTitleAtIndex(int index) const {
+    Button* b = buttonAtIndex(index);
+    return b ? b->titleForState(ControlStateNormal) : std::string{};
+}
+
+Button* ActionSheet::buttonAtIndex(int index) const {
+    return index >= 0 && index < numberOfButtons() ? buttons_[static_cast<size_t>(index)].get() : nullptr;
+}
+
+void ActionSheet::showInView(View* view) { show(view, true); }
+
+void ActionSheet::showFromRect(const Rect&, View* view, bool animated) { show(view, animated); }
+
+void ActionSheet::show(View* view, bool animated) {
+    Window* window = view ? view->window() : nullptr;
+    auto self = std::dynamic_pointer_cast<ActionSheet>(weak_from_this().lock());
+    if (!window || !self) {
+        logLine("Action sheet: cannot be shown from a view that is not on screen");
+        return;
+    }
+    Rect screen = window->bounds();
+    setFrame({0, 0, screen.width(), screen.height()});
+    visible_ = true;
+    window->addOverlay(self);
+    layoutIfNeeded();
+    if (!animated) return;
+    // The panel slides up over a fading dim; its buttons take touches at once.
+    Rect shown = frame();
+    setFrame(shown.offsetBy(0, screen.height() - panel_.minY()));
+    setAlpha(0);
+    View::animate(kSlideDuration, AnimationCurve::EaseInOut, [this, shown] {
+        setFrame(shown);
+        setAlpha(1);
+    });
+}
+
+void ActionSheet::layoutSubviews() {
+    const Rect b = bounds();
+    const double margin = modal::kSpacing, width = b.width() - 2 * margin;
+    double height = margin + (titleLabel_ ? kTitleHeight : 0) +
+                    buttons_.size() * (modal::kButtonHeight + modal::kSpacing);
+    panel_ = {margin, b.height() - height - margin, width, height};
+    double y = panel_.minY() + margin;
+    if (titleLabel_) {
+        titleLabel_->setFrame({panel_.minX() + margin, y, width - 2 * margin, kTitleHeight - margin});
+        y += kTitleHeight;
+    }
+    for (auto& button : buttons_) {
+        button->setFrame({panel_.minX() + margin, y, width - 2 * margin, modal::kButtonHeight});
+        y += modal::kButtonHeight + modal::kSpacing;
+    }
+}
+
+void ActionSheet::draw(Canvas& canvas, const Rect& rect) { modal::drawPanel(canvas, rect, panel_); }
+
+void ActionSheet::clicked(int index) {
+    if (!visible_) return;
+    auto keep = weak_from_this().lock();  // the delegate may drop its reference
+    if (delegate_) delegate_->actionSheetClickedButtonAtIndex(this, index);
+    dismissWithClickedButtonIndex(index, true);
+}
+
+void ActionSheet::dismissWithClickedButtonIndex(int index, bool) {
+    if (!visible_) return;
+    auto keep = weak_from_this().lock();
+    visible_ = false;
+    if (delegate_) delegate_->actionSheetWillDismissWithButtonIndex(this, index);
+    removeFromSuperview();
+    if (delegate_) delegate_->actionSheetDidDismissWithButtonIndex(this, index);
+}
+
+}  // namespace vl
