@@ -178,9 +178,17 @@ void ES2Renderer::initGeometry() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indicies), indicies, GL_DYNAMIC_DRAW);
 }
 
+// The two buffers are the renderer's alone; binding them again costs nothing and keeps a draw of other code
+// (a test's or a benchmark's helper) from leaving the renderer drawing from foreign buffers.
+void ES2Renderer::bindGeometry() {
+    glBindBuffer(GL_ARRAY_BUFFER, geometryBuffer[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometryBuffer[1]);
+}
+
 void ES2Renderer::UpdateGeometry() {
     numVerticies = 16;
     numIndicies = 6;
+    bindGeometry();
     glBufferData(GL_ARRAY_BUFFER, sizeof(verticies), verticies, GL_DYNAMIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indicies), indicies, GL_DYNAMIC_DRAW);
 }
@@ -188,6 +196,7 @@ void ES2Renderer::UpdateGeometry() {
 void ES2Renderer::updateVertex() {
     numVerticies = wrap->geometryNumber();
     numIndicies = wrap->indexNumber();
+    bindGeometry();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(numVerticies) * 4, wrap->geometry(), GL_DYNAMIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(numIndicies) * 2, wrap->indices(),
                  GL_DYNAMIC_DRAW);

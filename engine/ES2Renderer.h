@@ -160,6 +160,7 @@ private:
     bool init();
     void makeWorkingTextures(const ImagePtr& image);
     void installInput();
+    void bindGeometry();
     void drawElements();
     void setMatrices(int slot, MultiProgram& program, const float* modelview, const float* projection);
 

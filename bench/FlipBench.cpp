@@ -1,0 +1,59 @@
+// One slider release of FLIP on a 2048 x 1536 working image (its pass, the composite and the screen pass with
+// the frame's read-back) beside the bare pass-through pass at the same size. Target: within 3 times.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/support/PassThroughPass.h"
+#include "effects/EffectDispatch.h"
+#include "engine/EAGLView.h"
+#include "platform/base/Paths.h"
+
+namespace {
+
+constexpr int kWidth = 2048, kHeight = 1536;
+
+vl::ImagePtr picture() {
+    std::vector<uint8_t> px(static_cast<size_t>(kWidth) * kHeight * 4);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = (i % 4 == 3) ? 255 : static_cast<uint8_t>(i * 13 % 251);
+    return vl::Image::create(kWidth, kHeight, std::move(px));
+}
+
+void BM_PassThroughPass(benchmark::State& state) {
+    vl::bench::PassThroughPass pass(kWidth, kHeight);
+    if (!pass.ok()) {
+        state.SkipWithError("no GL context or no pass-through program");
+        return;
+    }
+    pass.draw();
+    glFinish();
+    for (auto _ : state) {
+        pass.draw();
+        glFinish();
+    }
+}
+BENCHMARK(BM_PassThroughPass)->Unit(benchmark::kMillisecond);
+
+void BM_FlipSliderRelease(benchmark::State& state) {
+    // The working-image file goes to a scratch folder, not the user's documents.
+    const std::string scratch = "/tmp/vistelune-flipbench";
+    ::setenv("XDG_DATA_HOME", scratch.c_str(), 1);
+    vl::installEffectDispatch();
+    auto view = vl::EAGLView::create(vl::Rect(0, 42, 320, 416));
+    if (!view) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    view->layoutSubviews();
+    vl::ES2Renderer* renderer = view->renderer();
+    renderer->openImage(picture(), true);
+    renderer->setEffect("FLIP", nullptr);
+    for (auto _ : state) {
+        renderer->renderImage(false);  // what releasing a FLIP slider runs
+        glFinish();
+    }
+}
+BENCHMARK(BM_FlipSliderRelease)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
