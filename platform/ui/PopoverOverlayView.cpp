@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "platform/ui/ImageCache.h"
 #include "platform/ui/Popover.h"
@@ -14,6 +16,16 @@ namespace {
 constexpr double kBubbleShadow = 13;  // the bubble image's margin around the panel
 constexpr double kBubbleCap = 31;
 const Color kBubbleFill{0.14f, 0.15f, 0.16f, 0.97f};
+
+// The bundle's interface images are drawn at twice their point size, also those without "@2x" in the name.
+ImagePtr skinImage(const std::string& name) {
+    static std::map<std::string, ImagePtr> images;
+    auto it = images.find(name);
+    if (it != images.end()) return it->second;
+    ImagePtr image = ImageCache::named(name);
+    if (image && image->scale() == 1.0) image = image->withScale(2.0);
+    return images[name] = image;
+}
 
 }  // namespace
 
@@ -78,8 +90,8 @@ void PopoverOverlayView::draw(Canvas& canvas, const Rect&) {
             break;
         default: break;
     }
-    ImagePtr bg = ImageCache::named("popoverBg.png");
-    ImagePtr arrowImage = arrowName ? ImageCache::named(arrowName) : nullptr;
+    ImagePtr bg = skinImage("popoverBg.png");
+    ImagePtr arrowImage = arrowName ? skinImage(arrowName) : nullptr;
     if (!bg || (arrowName && !arrowImage)) {
         drawFallbackBubble(canvas);
         return;

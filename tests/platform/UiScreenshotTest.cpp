@@ -7,6 +7,7 @@
 #include "UiTouch.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/graphics/PNGEncoder.h"
+#include "platform/ui/Popover.h"
 
 namespace vl {
 namespace {
@@ -58,6 +59,37 @@ TEST(UiScreenshotTest, SmallScreenComposedAtScale2MatchesItsReference) {
     EXPECT_NEAR(maxTrack[0], 0.6 * 255, 3);
 
     expectMatchesReference(shot, "small-screen.png");
+}
+
+TEST(UiScreenshotTest, SmallScreenWithAPopoverMatchesItsReference) {
+    test::freshClock();
+    Window window;
+    auto screen = test::buildSmallScreen(window);
+    // A popover under the slider holding a second slider, its arrow pointing up at the slider's right end.
+    auto content = std::make_shared<ViewController>();
+    content->view()->setBackgroundColor(Color::clear());
+    auto feature = Slider::create({0, 15, 200, 10});
+    feature->setMinimumTrackImage(StretchableImage(test::boxImage(24, 8, {0.25f, 0.55f, 0.95f, 1}, 4), 10, 0));
+    feature->setMaximumTrackImage(StretchableImage(test::boxImage(24, 8, {0.6f, 0.6f, 0.62f, 1}, 4), 10, 0));
+    feature->setThumbImage(test::boxImage(26, 26, {0.92f, 0.92f, 0.92f, 1}, 13));
+    feature->setValue(0.7);
+    content->view()->addSubview(feature);
+    Popover popover(content);
+    popover.setPopoverContentSize({200, 40});
+    popover.presentPopoverFromRect({150, 0, 70, 10}, screen->slider.get(), PopoverArrowDirectionAny, true);
+    ASSERT_EQ(popover.popoverArrowDirection(), PopoverArrowDirectionUp);
+    RunLoop::main().advance(Popover::kFadeDuration);  // faded in
+
+    ImagePtr shot = window.snapshot();
+    ASSERT_NE(shot, nullptr);
+    // The bubble covers the screen's background below the slider; the content's slider shows on it.
+    Rect bubble = popover.bubbleFrame();
+    const uint8_t* inBubble = shot->pixel(int(2 * (bubble.minX() + 3)), int(2 * bubble.midY()));
+    EXPECT_LT(inBubble[0], 0.18 * 255 - 5);
+    Rect track = feature->convertRectToView(feature->bounds(), nullptr);
+    const uint8_t* minTrack = shot->pixel(int(2 * (track.minX() + 20)), int(2 * track.midY()));
+    EXPECT_GT(minTrack[2], 200);
+    expectMatchesReference(shot, "small-screen-popover.png");
 }
 
 TEST(UiScreenshotTest, TranslucentSubtreeKeepsWhatItDrawsBeyondItsBounds) {
