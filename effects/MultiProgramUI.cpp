@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "effects/PanelSlider.h"
+#include "effects/TextureTableController.h"
 #include "engine/ES2Renderer.h"
 #include "platform/base/Bundle.h"
 #include "platform/base/Log.h"
@@ -52,8 +53,14 @@ EffectPopoverMaker& popoverMaker() {
     return maker;
 }
 
+PresetChooserMaker defaultChooserMaker() {
+    return [](const std::string& name, PresetChooserDelegate* delegate) {
+        return TextureTableController::create(name, delegate);
+    };
+}
+
 PresetChooserMaker& chooserMaker() {
-    static PresetChooserMaker maker;
+    static PresetChooserMaker maker = defaultChooserMaker();
     return maker;
 }
 
@@ -106,7 +113,9 @@ void MultiProgramUI::setPopoverMaker(EffectPopoverMaker maker) {
     popoverMaker() = maker ? std::move(maker) : toolkitPopoverMaker();
 }
 
-void MultiProgramUI::setPresetChooserMaker(PresetChooserMaker maker) { chooserMaker() = std::move(maker); }
+void MultiProgramUI::setPresetChooserMaker(PresetChooserMaker maker) {
+    chooserMaker() = maker ? std::move(maker) : defaultChooserMaker();
+}
 
 void MultiProgramUI::bindUniforms(View* parent) {
     auto strip = std::make_shared<View>(Rect{0, 0, 320, 70});

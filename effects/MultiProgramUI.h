@@ -97,8 +97,8 @@ public:
     // Slider release: the Opacity slider re-runs the composite, any other slider the passes too.
     virtual void sliderAction(Control* sender);
 
-    // Plug-ins for the popover (default: the toolkit's) and the preset chooser (default: none, and the preset
-    // popover shows an empty content view). Passing an empty function restores the default.
+    // Plug-ins for the popover (default: the toolkit's) and the preset chooser (default: TextureTableController;
+    // a maker that answers null leaves an empty content view). Passing an empty function restores the default.
     static void setPopoverMaker(EffectPopoverMaker maker);
     static void setPresetChooserMaker(PresetChooserMaker maker);
 
