@@ -181,8 +181,8 @@ void ES2Renderer::renderOpacity(bool final) {
 
 void ES2Renderer::render() {
     if (!layer_) return;  // no screen buffer before the first layout
-    UpdateGeometry();
     m_context->makeCurrent();
+    UpdateGeometry();
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
     glViewport(0, 0, viewWidth * retina, viewHeight * retina);
     clearTarget();
