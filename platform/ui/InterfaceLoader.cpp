@@ -9,6 +9,7 @@
 #include "platform/ui/ImageCache.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SaturationBrightnessView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toolbar.h"
 
@@ -27,6 +28,8 @@ std::map<std::string, InterfaceLoader::Factory>& registry() {
         {"Slider", [](const Rect& f) { return std::make_shared<Slider>(f); }},
         {"ImageView", [](const Rect& f) { return std::make_shared<ImageView>(f); }},
         {"Toolbar", [](const Rect& f) { return std::make_shared<Toolbar>(f); }},
+        {"HueStripView", [](const Rect& f) { return std::make_shared<HueStripView>(f); }},
+        {"SaturationBrightnessView", [](const Rect& f) { return std::make_shared<SaturationBrightnessView>(f); }},
     };
     return classes;
 }
