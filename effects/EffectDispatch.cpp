@@ -1,8 +1,16 @@
 #include "effects/EffectDispatch.h"
 
+#include "effects/BWColor.h"
+#include "effects/Channels.h"
+#include "effects/Enhancer.h"
+#include "effects/Exposure.h"
 #include "effects/Flip.h"
 #include "effects/Input.h"
 #include "effects/Nothing.h"
+#include "effects/Saturate.h"
+#include "effects/Tinter.h"
+#include "effects/ToneMap.h"
+#include "effects/Vibrance.h"
 #include "effects/Warp.h"
 #include "engine/EffectRegistry.h"
 
@@ -27,8 +35,16 @@ std::vector<EffectRow> rows() {
     using E = EffectExtra;
     return {
         {"INPUT", make<Input>, nullptr, false, false, E::None},
+        {"BW&C", make<BWColor>, nullptr, false, false, E::None},
+        {"EXPOSURE", make<Exposure>, nullptr, false, true, E::None},
+        {"VIBRANCE", make<Vibrance>, nullptr, false, true, E::None},
+        {"SATURATE", make<Saturate>, nullptr, false, true, E::None},
+        {"TINTER", make<Tinter>, nullptr, false, false, E::None},
+        {"CHANNELS", make<Channels>, nullptr, false, false, E::None},
+        {"ENHANCER", make<Enhancer>, nullptr, false, true, E::None},
         {"FLIP", make<Flip>, nullptr, false, true, E::None},
         {"WARP", make<Warp>, nullptr, false, true, E::Warp},
+        {"TMO", make<ToneMap>, nullptr, false, true, E::None},
         {"CROP", make<Nothing>, nullptr, false, false, E::Crop},
     };
 }
