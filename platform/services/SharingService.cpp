@@ -94,7 +94,7 @@ std::vector<ShareService*> SharingService::allServices(ShareItemKind kind) const
 std::vector<std::string> SharingService::sheetButtonTitles(ShareItemKind kind) {
     std::vector<std::string> titles;
     for (ShareService* s : sheetServices(kind)) titles.push_back(s->title());
-    if (boolValue("showActionSheetMoreButton", true)) titles.push_back("More...");
+    if (showsMoreButton()) titles.push_back("More...");
     titles.push_back("Cancel");
     return titles;
 }

@@ -33,6 +33,8 @@ public:
     std::vector<ShareService*> sheetServices(ShareItemKind kind);
     // Every service that can share the kind, in the service list's order: the full list behind "More...".
     std::vector<ShareService*> allServices(ShareItemKind kind) const;
+    // Whether the sheet ends with "More..." before "Cancel".
+    bool showsMoreButton() const { return boolValue("showActionSheetMoreButton", true); }
     // The sheet's button titles: the offered services, "More..." when configured, then "Cancel".
     std::vector<std::string> sheetButtonTitles(ShareItemKind kind);
 
