@@ -60,5 +60,5 @@ void main() {
     vec3 t = ratio * (ld / max(dot(ratio, lumaWeights), 1e-6));
     float knee = max(0.75, min(gamutUse(lin, y), 1.0));
     vec3 fitted = fitGamut(t, ld, knee);
-    gl_FragColor = vec4(clamp(c + (toDisplay(fitted) - toDisplay(lin)), 0.0, 1.0), 1.0);
+    gl_FragColor = vec4(clamp(toDisplay(fitted), 0.0, 1.0), 1.0);
 }

@@ -28,8 +28,7 @@ void main() {
     vec3 x = lin * gain;
     // Extended Reinhard with its white at the gain: the input's white lands exactly on white.
     if (exposure > 0.0) x = x * (1.0 + x / (gain * gain)) / (1.0 + x);
-    // Taken as a change of the input, so that no exposure leaves the picture bit for bit.
-    vec3 e = clamp(c + (toDisplay(x) - toDisplay(lin)), 0.0, 1.0);
+    vec3 e = clamp(toDisplay(x), 0.0, 1.0);
 
     vec3 s = e * e * (3.0 - 2.0 * e);
     vec3 k = e + 0.7 * contrast * (s - e);

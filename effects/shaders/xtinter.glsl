@@ -44,9 +44,9 @@ void main() {
     float y = clamp(dot(lin, lumaWeights), 0.0, 1.0);
 
     float strength = 1.0 - smoothstep(0.6, 1.0, y);
-    vec3 t = lin * exp2(vec3(red, green, blue) * strength);
+    vec3 t = lin * mix(vec3(1.0), exp2(vec3(red, green, blue)), strength);
     t *= y / max(dot(t, lumaWeights), 1e-8);
     float knee = max(0.75, min(gamutUse(lin, y), 1.0));
     vec3 fitted = fitGamut(t, y, knee);
-    gl_FragColor = vec4(clamp(c + (toDisplay(fitted) - toDisplay(lin)), 0.0, 1.0), 1.0);
+    gl_FragColor = vec4(clamp(toDisplay(fitted), 0.0, 1.0), 1.0);
 }

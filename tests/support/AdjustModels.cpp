@@ -157,7 +157,8 @@ Rgb tinter(Rgb c, double red, double green, double blue) {
     Vec lin = mapEach(toVec(c), srgbToLinear);
     double y = std::clamp(weighted(lin), 0.0, 1.0);
     double fade = 1 - smooth(0.6, 1.0, y);  // no tint left at white
-    Vec t{lin[0] * std::pow(2.0, red * fade), lin[1] * std::pow(2.0, green * fade), lin[2] * std::pow(2.0, blue * fade)};
+    auto gain = [&](double stops) { return 1 + (std::pow(2.0, stops) - 1) * fade; };
+    Vec t{lin[0] * gain(red), lin[1] * gain(green), lin[2] * gain(blue)};
     double ty = weighted(t);
     for (double& x : t) x = ty > 0 ? x * y / ty : 0;
     Vec fitted = intoGamut(t, y, lin, y);
