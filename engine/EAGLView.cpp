@@ -3,26 +3,9 @@
 #include "platform/base/Bundle.h"
 #include "platform/base/Log.h"
 #include "platform/graphics/ImageDecoder.h"
+#include "platform/ui/CropView.h"
 
 namespace vl {
-
-namespace {
-
-CropViewMaker& cropViewMaker() {
-    static CropViewMaker maker;
-    return maker;
-}
-
-// Without the toolkit's crop view: the image shown whole, and the whole image as the crop.
-CropViewParts plainCropView(const ImagePtr& image, Size /*maxSize*/) {
-    auto view = std::make_shared<View>();
-    view->setLayerContents(image);
-    return {view, [image] { return image; }};
-}
-
-}  // namespace
-
-void EAGLView::setCropViewMaker(CropViewMaker maker) { cropViewMaker() = std::move(maker); }
 
 EAGLView::EAGLView(const Rect& frame) : View(frame) {}
 
@@ -97,29 +80,24 @@ void EAGLView::cropMode(const ImagePtr& image) {
     }
     const Rect f = frame();
     const Rect area(f.origin.x, f.origin.y - 42, f.size.width, f.size.height);
-    const CropViewMaker& maker = cropViewMaker();
-    CropViewParts parts = maker ? maker(image, f.size) : plainCropView(image, f.size);
-    if (!parts.view) return;
-    parts.view->setBackgroundColor(Color::black());
+    auto crop = CropView::create(image, f.size);
+    crop->setBackgroundColor(Color::black());
     const std::string bga = Bundle::pathForResource("bga.png", "");
-    if (ImagePtr pattern = bga.empty() ? nullptr : ImageDecoder::decodeFile(bga))
-        parts.view->setBackgroundPattern(pattern);
+    if (ImagePtr pattern = bga.empty() ? nullptr : ImageDecoder::decodeFile(bga)) crop->setBackgroundPattern(pattern);
     // The rectangle of the superview taken in this view's own coordinates: with the GL view 42 points below
     // the top of its superview, the crop view covers it exactly.
-    parts.view->setFrame(area);
-    insertSubview(parts.view, 0);
-    cropView_ = parts.view.get();
-    croppedImage_ = std::move(parts.croppedImage);
+    crop->setFrame(area);
+    insertSubview(crop, 0);
+    cropView_ = crop.get();
 }
 
 void EAGLView::cancelCroped() {
     if (cropView_) cropView_->removeFromSuperview();
     cropView_ = nullptr;
-    croppedImage_ = nullptr;
 }
 
 ImagePtr EAGLView::getCroped() {
-    ImagePtr image = croppedImage_ ? croppedImage_() : nullptr;
+    ImagePtr image = cropView_ ? cropView_->croppedImage() : nullptr;
     cancelCroped();
     return image;
 }

@@ -4,7 +4,6 @@
 // layout, shows each presented frame as its layer contents, turns one-finger touches into renderer calls and
 // hosts the crop view of the CROP effect.
 
-#include <functional>
 #include <memory>
 
 #include "engine/ES2Renderer.h"
@@ -13,13 +12,7 @@
 
 namespace vl {
 
-// The crop view: a view over an image with a movable crop rectangle, and the full-resolution part under it.
-struct CropViewParts {
-    ViewPtr view;
-    std::function<ImagePtr()> croppedImage;
-};
-// Makes the crop view for an image, at most maxSize points large.
-using CropViewMaker = std::function<CropViewParts(const ImagePtr& image, Size maxSize)>;
+class CropView;
 
 class EAGLView : public View {
 public:
@@ -45,10 +38,7 @@ public:
     // The cropped part at full resolution, then the crop view goes; null without a crop view.
     ImagePtr getCroped();
     void rotateMode() {}
-    View* cropView() const { return cropView_; }
-
-    // The toolkit's crop view plugs in here; an empty maker restores the plain stand-in (the whole image).
-    static void setCropViewMaker(CropViewMaker maker);
+    CropView* cropView() const { return cropView_; }
 
     // Used by create(); public for make_shared.
     explicit EAGLView(const Rect& frame);
@@ -62,8 +52,7 @@ private:
     GLLayer layer_;
     bool m_animating = false;
     Point lastMovementPosition;
-    View* cropView_ = nullptr;  // held by the subview list
-    std::function<ImagePtr()> croppedImage_;
+    CropView* cropView_ = nullptr;  // held by the subview list
 };
 
 }  // namespace vl

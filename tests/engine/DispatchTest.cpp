@@ -6,6 +6,7 @@
 #include "effects/Nothing.h"
 #include "effects/Warp.h"
 #include "engine/WrapManager.h"
+#include "platform/ui/CropView.h"
 
 namespace vl::test {
 namespace {
@@ -104,13 +105,29 @@ TEST_F(DispatchTest, CropPutsUpTheCropViewUntilTheNextChoice) {
     choose("CROP");
     ASSERT_NE(dynamic_cast<Nothing*>(r->currentEffect()), nullptr);
     EXPECT_TRUE(r->getIsCroping());
-    View* crop = view->cropView();
+    CropView* crop = view->cropView();
     ASSERT_NE(crop, nullptr);
     EXPECT_EQ(view->subviews().front().get(), crop) << "the lowest subview";
     EXPECT_EQ(crop->frame(), Rect(0, 0, 320, 416)) << "the GL view stands 42 points down: covered exactly";
 
     choose("FLIP");
     EXPECT_FALSE(r->getIsCroping());
+    EXPECT_EQ(view->cropView(), nullptr);
+    EXPECT_TRUE(view->subviews().empty());
+}
+
+TEST_F(DispatchTest, TheCropViewShowsTheWorkingImageFileAndAnswersThePartUnderItsRectangle) {
+    choose("CROP");
+    CropView* crop = view->cropView();
+    ASSERT_NE(crop, nullptr);
+    ASSERT_NE(crop->image(), nullptr);
+    EXPECT_EQ(crop->image()->pixelWidth(), 1024);
+    crop->setCropRectInImage(Rect(100, 50, 300, 200));
+    ImagePtr part = view->getCroped();
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->pixelWidth(), 300);
+    EXPECT_EQ(part->pixelHeight(), 200);
+    EXPECT_NEAR(part->pixel(150, 100)[2], 255, 3) << "the blue working image";
     EXPECT_EQ(view->cropView(), nullptr);
     EXPECT_TRUE(view->subviews().empty());
 }
