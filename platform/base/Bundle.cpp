@@ -25,7 +25,8 @@ std::string defaultDirectory() {
     if (const char* env = std::getenv("VISTELUNE_BUNDLE"); env && *env) return env;
     std::error_code ec;
     std::string besideBinary = executableDir() + "/resources";
-    if (fs::is_directory(besideBinary, ec)) return besideBinary;
+    // A binary in the build tree's root sits beside CMake's own resources/ folder, which is no bundle.
+    if (fs::is_regular_file(besideBinary + "/settings.json", ec)) return besideBinary;
     return VISTELUNE_BUILD_BUNDLE_DIR;
 }
 }  // namespace
