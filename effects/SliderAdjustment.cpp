@@ -2,9 +2,9 @@
 
 #include <GLES2/gl2.h>
 
-#include "effects/PanelSlider.h"
 #include "engine/ShaderTexts.h"
 #include "platform/base/Log.h"
+#include "platform/ui/PanelSlider.h"
 #include "platform/ui/ViewController.h"
 
 namespace vl {
