@@ -5,7 +5,6 @@
 #include <climits>
 #include <cstdlib>
 
-#include "effects/PanelSlider.h"
 #include "effects/TextureTableController.h"
 #include "engine/ES2Renderer.h"
 #include "platform/base/Bundle.h"
@@ -13,6 +12,7 @@
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PanelSlider.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/ViewController.h"
 

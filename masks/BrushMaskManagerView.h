@@ -54,7 +54,7 @@ public:
     Button* blackButton() const { return blackButton_; }
     Button* modeMaskButton() const { return modeMaskButton_; }
     Button* deleteMaskButton() const { return deleteMaskButton_; }
-    Slider* sizeSlider() const { return sizeSlider_; }
+    PanelSlider* sizeSlider() const { return sizeSlider_; }
 
 private:
     void closeTo(const Rect& frame);
@@ -66,7 +66,7 @@ private:
     Button* blackButton_ = nullptr;
     Button* modeMaskButton_ = nullptr;
     Button* deleteMaskButton_ = nullptr;
-    Slider* sizeSlider_ = nullptr;
+    PanelSlider* sizeSlider_ = nullptr;
     bool visible_ = false;
     ES2Renderer* renderer_ = nullptr;  // not owned
     bool modeMask_ = false;

@@ -24,7 +24,7 @@ std::shared_ptr<Label> MaskDrawer::newLabelWithPrimaryColor(const Color& primary
     return label;
 }
 
-Slider* MaskDrawer::buildSlider(const Rect& frame, Slider* /*slider*/, const std::string& name, View* view) {
+PanelSlider* MaskDrawer::buildSlider(const Rect& frame, Slider* /*slider*/, const std::string& name, View* view) {
     const double x = frame.minX(), y = frame.minY(), w = frame.width();
 
     auto shadow = newLabelWithPrimaryColor(Color::black(), Color::black(), 20, false);
@@ -39,7 +39,7 @@ Slider* MaskDrawer::buildSlider(const Rect& frame, Slider* /*slider*/, const std
     caption->setFrame({x, y, w, 60});
     view->addSubview(caption);
 
-    auto made = Slider::create(frame);
+    auto made = PanelSlider::create(frame);
     made->setBackgroundColor(Color::clear());
     made->setOpaque(false);
     made->setMinimumValue(0);

@@ -5,7 +5,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/PanelSlider.h"
 
 namespace vl {
 
@@ -26,9 +26,9 @@ public:
     // A caption label; always the caption font and size, whatever is asked for.
     static std::shared_ptr<Label> newLabelWithPrimaryColor(const Color& primary, const Color& selected,
                                                            float fontSize, bool bold);
-    // The slider at frame with its caption (black shadow, then white text) under it, all added to view;
+    // The panel slider at frame with its caption (black shadow, then white text) under it, all added to view;
     // 0 to 1 at 0.5, continuous, sending sliderAction on value changed. The second argument is unused.
-    Slider* buildSlider(const Rect& frame, Slider* slider, const std::string& name, View* view);
+    PanelSlider* buildSlider(const Rect& frame, Slider* slider, const std::string& name, View* view);
 
     // Interface images of the bundle, drawn at twice their point size.
     static ImagePtr uiImage(const std::string& name);

@@ -59,7 +59,7 @@ public:
     Button* modeMaskButton() const { return modeMaskButton_; }
     Button* addMaskButton() const { return addMaskButton_; }
     Button* deleteMaskButton() const { return deleteMaskButton_; }
-    Slider* blurSlider() const { return blurSlider_; }
+    PanelSlider* blurSlider() const { return blurSlider_; }
 
 private:
     void renderOpacity();
@@ -69,7 +69,7 @@ private:
     Button* modeMaskButton_ = nullptr;
     Button* addMaskButton_ = nullptr;
     Button* deleteMaskButton_ = nullptr;
-    Slider* blurSlider_ = nullptr;
+    PanelSlider* blurSlider_ = nullptr;
     std::shared_ptr<MaskManager> maskManager_;
     ES2Renderer* renderer_ = nullptr;  // not owned
     bool showMask_ = false;

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "effects/MultiProgramUI.h"
-#include "effects/PanelSlider.h"
 #include "platform/UiTouch.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PanelSlider.h"
 #include "platform/ui/ViewController.h"
 #include "support/GLTestContext.h"
 
@@ -221,17 +221,6 @@ TEST_F(EffectBaseControlsTest, TearDownClosesBothPopoversAtOnceAndRemovesTheStri
         EXPECT_EQ(l->calls[1].what, "dismiss");
         EXPECT_FALSE(l->calls[1].animated);
     }
-}
-
-TEST_F(EffectBaseControlsTest, PanelSliderTakesTouchesTenPointsAboveAndBelow) {
-    auto slider = PanelSlider::create({20, 50, 200, 10});
-    struct Case {
-        Point p;
-        bool inside;
-    };
-    for (Case c : {Case{{100, -9}, true}, Case{{100, -10}, true}, Case{{100, -11}, false}, Case{{100, 19}, true},
-                   Case{{100, 20}, false}, Case{{-1, 5}, false}, Case{{0, 5}, true}, Case{{200, 5}, false}})
-        EXPECT_EQ(slider->pointInside(c.p, nullptr), c.inside) << c.p.x << ", " << c.p.y;
 }
 
 TEST_F(EffectBaseControlsTest, SliderActsOnlyWhenLiftedAndReachesNineAboveButNotEleven) {

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "effects/Flip.h"
-#include "effects/PanelSlider.h"
 #include "engine/RendererTestFixture.h"
 #include "platform/UiTouch.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PanelSlider.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"

@@ -217,6 +217,21 @@ TEST_F(DrawerTest, BlurSliderActsOnlyWhenTheFingerLifts) {
     EXPECT_GT(presents(), before);
 }
 
+TEST_F(DrawerTest, DrawerSlidersTakeTouchesTenPointsBelowTheirTrack) {
+    openPhoto(620, 464);
+    shape->addMaskClicked(nullptr);  // the blur slider is enabled only with a mask selected
+    struct Case {
+        View* drawer;
+        Slider* slider;
+    };
+    for (Case c : {Case{shape.get(), shape->blurSlider()}, Case{brush.get(), brush->sizeSlider()}}) {
+        const Rect f = c.slider->frame();
+        View* hit = c.drawer->hitTest({f.center().x, f.maxY() + 9}, nullptr);
+        EXPECT_EQ(hit, c.slider) << c.slider->name() << " " << (hit ? hit->className() : "none");
+        EXPECT_EQ(c.drawer->hitTest({f.center().x, f.maxY() + 11}, nullptr), c.drawer) << c.slider->name();
+    }
+}
+
 TEST_F(DrawerTest, ATouchOnTheDrawerBackgroundNeverReachesThePicture) {
     openPhoto(620, 464);
     shape->addMaskClicked(nullptr);

@@ -1,4 +1,4 @@
-#include "effects/PanelSlider.h"
+#include "platform/ui/PanelSlider.h"
 
 namespace vl {
 
