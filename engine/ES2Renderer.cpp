@@ -118,6 +118,10 @@ bool ES2Renderer::init() {
     if (m_program) m_program->setDefaults(imageWidth, imageHeight);
 
     initGeometry();
+    // Also set here, so that a renderer drawing offscreen without a view blends the same way.
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     return true;
 }
 

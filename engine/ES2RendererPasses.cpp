@@ -180,7 +180,7 @@ void ES2Renderer::renderOpacity(bool final) {
 }
 
 void ES2Renderer::render() {
-    if (!layer_) return;  // no screen buffer before the first layout
+    if (!layer_ || m_backingWidth <= 0 || m_backingHeight <= 0) return;  // no screen buffer to draw into
     m_context->makeCurrent();
     UpdateGeometry();
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
