@@ -7,10 +7,8 @@
 
 #include "effects/TextureTableController.h"
 #include "engine/ES2Renderer.h"
-#include "platform/base/Bundle.h"
-#include "platform/base/Log.h"
-#include "platform/graphics/ImageDecoder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageCache.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PanelSlider.h"
 #include "platform/ui/Popover.h"
@@ -62,17 +60,6 @@ PresetChooserMaker defaultChooserMaker() {
 PresetChooserMaker& chooserMaker() {
     static PresetChooserMaker maker = defaultChooserMaker();
     return maker;
-}
-
-// Interface images of the bundle are drawn at twice their point size.
-ImagePtr uiImage(const std::string& name) {
-    const std::string path = Bundle::pathForResource(name, "");
-    if (path.empty()) {
-        logLine("Missing bundle image " + name);
-        return nullptr;
-    }
-    ImagePtr image = ImageDecoder::decodeFile(path);
-    return image ? image->withScale(2.0) : nullptr;
 }
 
 // The integer value of a decimal text as a person would read it: leading blanks and a sign allowed, digits
@@ -140,8 +127,8 @@ void MultiProgramUI::bindUniforms(View* parent) {
 
 Button* MultiProgramUI::buildFeatureButton(View* strip) {
     auto button = Button::create({245, 3, 34, 34});
-    button->setImage(uiImage("fea.png"), ControlStateNormal);
-    ImagePtr selected = uiImage("fea_s.png");
+    button->setImage(ImageCache::uiImage("fea.png"), ControlStateNormal);
+    ImagePtr selected = ImageCache::uiImage("fea_s.png");
     button->setImage(selected, ControlStateHighlighted);
     button->setImage(selected, ControlStateSelected);
     button->setAlpha(1.0);
@@ -189,8 +176,8 @@ void MultiProgramUI::initializePresets(View* strip) {
     auto button = Button::create({284, 3, 34, 34});
     button->setBackgroundColor(Color::clear());
     button->setOpaque(false);
-    button->setImage(uiImage("pre.png"), ControlStateNormal);
-    ImagePtr selected = uiImage("pre_s.png");
+    button->setImage(ImageCache::uiImage("pre.png"), ControlStateNormal);
+    ImagePtr selected = ImageCache::uiImage("pre_s.png");
     button->setImage(selected, ControlStateHighlighted);
     button->setImage(selected, ControlStateSelected);
     button->setAlpha(1.0);
@@ -306,9 +293,9 @@ PanelSlider* MultiProgramUI::buildSlider(const Rect& frame, Slider* /*slider*/, 
     slider->setAlpha(1.0);
     // Only the lift inside acts, so a drag never renders.
     slider->addTarget(ControlEvent::TouchUpInside, [this](Control* sender) { sliderAction(sender); });
-    slider->setMinimumTrackImage(StretchableImage(uiImage("blue_new.png")), ControlStateNormal);
-    slider->setMaximumTrackImage(StretchableImage(uiImage("gray_new.png"), 10, 0), ControlStateNormal);
-    ImagePtr thumb = uiImage("screw.png");
+    slider->setMinimumTrackImage(StretchableImage(ImageCache::uiImage("blue_new.png")), ControlStateNormal);
+    slider->setMaximumTrackImage(StretchableImage(ImageCache::uiImage("gray_new.png"), 10, 0), ControlStateNormal);
+    ImagePtr thumb = ImageCache::uiImage("screw.png");
     for (unsigned state : {ControlStateSelected, ControlStateNormal, ControlStateHighlighted})
         slider->setThumbImage(thumb, state);
     view->addSubview(slider);

@@ -1,6 +1,6 @@
 #include "effects/TextureCell.h"
 
-#include "effects/TextureTableController.h"
+#include "platform/ui/ImageCache.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
@@ -15,7 +15,7 @@ Rect thumbnailFrame() { return {5, 5, 120, 120}; }
 TextureCell::TextureCell(TableViewCellStyle style, std::string reuseIdentifier)
     : TableViewCell(style, std::move(reuseIdentifier)) {
     auto thumbnail = std::make_shared<ImageView>(thumbnailFrame());
-    thumbnail->setImage(StretchableImage(TextureTableController::chromeImage("t1.jpg")));
+    thumbnail->setImage(StretchableImage(ImageCache::uiImage("t1.jpg")));
     contentView()->addSubview(thumbnail);
     imageView = thumbnail.get();
 
@@ -34,7 +34,7 @@ TextureCell::TextureCell(TableViewCellStyle style, std::string reuseIdentifier)
 
 void TextureCell::setData(const std::string& file, const std::string& text) {
     file_ = file;
-    imageView->setImage(StretchableImage(TextureTableController::bundleImage(file)));
+    imageView->setImage(StretchableImage(ImageCache::loadUiImage(file)));
     name = text;
     urlLabel->setText(text);
     titleLabel->setText(text);

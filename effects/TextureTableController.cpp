@@ -1,12 +1,8 @@
 #include "effects/TextureTableController.h"
 
-#include <map>
-
 #include "effects/PresetLists.h"
 #include "effects/TextureCell.h"
-#include "platform/base/Bundle.h"
-#include "platform/base/Log.h"
-#include "platform/graphics/ImageDecoder.h"
+#include "platform/ui/ImageCache.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
 
@@ -28,24 +24,6 @@ std::shared_ptr<TextureTableController> TextureTableController::create(const std
     return chooser;
 }
 
-ImagePtr TextureTableController::chromeImage(const std::string& fileName) {
-    // Every row shows these; decode each once.
-    static std::map<std::string, ImagePtr> images;
-    auto it = images.find(fileName);
-    if (it == images.end()) it = images.emplace(fileName, bundleImage(fileName)).first;
-    return it->second;
-}
-
-ImagePtr TextureTableController::bundleImage(const std::string& fileName) {
-    const std::string path = Bundle::pathForResource(fileName, "");
-    if (path.empty()) {
-        logLine("Missing bundle image " + fileName);
-        return nullptr;
-    }
-    ImagePtr image = ImageDecoder::decodeFile(path);
-    return image ? image->withScale(2.0) : nullptr;
-}
-
 void TextureTableController::viewDidLoad() {
     listOfTextures = PresetLists::filesFor(presetName);
     TableViewController::viewDidLoad();
@@ -54,7 +32,7 @@ void TextureTableController::viewDidLoad() {
     if (!table) return;
     table->setSeparatorStyle(TableViewSeparatorStyle::None);
     setClearsSelectionOnViewWillAppear(false);
-    table->setBackgroundPattern(chromeImage("bga.png"));
+    table->setBackgroundPattern(ImageCache::uiImage("bga.png"));
     // An empty list has no row 0, and selecting it selects nothing.
     table->selectRowAtIndexPath(IndexPath::forRow(0), false, TableViewScrollPosition::None);
 }
@@ -83,7 +61,7 @@ std::shared_ptr<TableViewCell> TextureTableController::tableViewCellForRowAtInde
 void TextureTableController::tableViewWillDisplayCellForRowAtIndexPath(TableView*, TableViewCell* cell, IndexPath) {
     if (!cell) return;
     auto frame = std::make_shared<ImageView>();
-    frame->setImage(StretchableImage(chromeImage("border.png")));
+    frame->setImage(StretchableImage(ImageCache::uiImage("border.png")));
     cell->setSelectedBackgroundView(frame);
 }
 

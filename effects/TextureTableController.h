@@ -42,10 +42,6 @@ public:
     // A row's label: "r+1 / n", or the blend mode's name in the list "blend".
     std::string labelForRow(int row) const;
 
-    // A bundle interface image (drawn at twice its point size); null with a log line when missing.
-    static ImagePtr bundleImage(const std::string& fileName);
-    // The same, decoded once and kept (the chooser's frame, background and placeholder).
-    static ImagePtr chromeImage(const std::string& fileName);
 
 private:
     std::vector<std::string> listOfTextures;

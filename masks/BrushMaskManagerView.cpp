@@ -1,6 +1,7 @@
 #include "masks/BrushMaskManagerView.h"
 
 #include "engine/ES2Renderer.h"
+#include "platform/ui/ImageCache.h"
 
 namespace vl {
 
@@ -9,7 +10,7 @@ std::shared_ptr<BrushMaskManagerView> BrushMaskManagerView::create(const Rect& f
 }
 
 BrushMaskManagerView::BrushMaskManagerView(const Rect& frame) : MaskDrawer(frame) {
-    setBackgroundPattern(uiImage("brushmaskbg.png"));
+    setBackgroundPattern(ImageCache::uiImage("brushmaskbg.png"));
 
     showMaskButton_ = addButton({14, 5, 43, 43}, "brushmask.png", {{ControlStateSelected, "brushmask_s.png"}},
                                 [this](Control* sender) { showMaskClicked(sender); });

@@ -4,13 +4,6 @@
 
 namespace vl {
 
-ImagePtr MaskDrawer::uiImage(const std::string& name) {
-    ImagePtr image = ImageCache::named(name);
-    // The cache takes a plain name at scale 1; these images hold two pixels per point.
-    if (image && image->scale() == 1.0) return image->withScale(2.0);
-    return image;
-}
-
 std::shared_ptr<Label> MaskDrawer::newLabelWithPrimaryColor(const Color& primary, const Color& selected,
                                                             float /*fontSize*/, bool /*bold*/) {
     auto label = Label::create();
@@ -46,9 +39,9 @@ PanelSlider* MaskDrawer::buildSlider(const Rect& frame, Slider* /*slider*/, cons
     made->setMaximumValue(1);
     made->setValue(0.5);
     made->setContinuous(true);
-    made->setMinimumTrackImage(StretchableImage(uiImage("blue_track.png"), 10, 0));
-    made->setMaximumTrackImage(StretchableImage(uiImage("grey_track.png"), 10, 0));
-    const ImagePtr thumb = uiImage("screw.png");
+    made->setMinimumTrackImage(StretchableImage(ImageCache::uiImage("blue_track.png"), 10, 0));
+    made->setMaximumTrackImage(StretchableImage(ImageCache::uiImage("grey_track.png"), 10, 0));
+    const ImagePtr thumb = ImageCache::uiImage("screw.png");
     for (unsigned state : {ControlStateSelected, ControlStateNormal, ControlStateHighlighted})
         made->setThumbImage(thumb, state);
     made->addTarget(ControlEvent::ValueChanged, [this](Control* sender) { sliderAction(sender); });
@@ -60,8 +53,8 @@ PanelSlider* MaskDrawer::buildSlider(const Rect& frame, Slider* /*slider*/, cons
 Button* MaskDrawer::addButton(const Rect& frame, const char* normalImage, std::initializer_list<StateImage> more,
                               std::function<void(Control*)> action) {
     auto button = Button::create(frame);
-    button->setImage(uiImage(normalImage), ControlStateNormal);
-    for (const StateImage& extra : more) button->setImage(uiImage(extra.name), extra.state);
+    button->setImage(ImageCache::uiImage(normalImage), ControlStateNormal);
+    for (const StateImage& extra : more) button->setImage(ImageCache::uiImage(extra.name), extra.state);
     button->addTarget(ControlEvent::TouchUpInside, std::move(action));
     addSubview(button);
     return button.get();

@@ -30,9 +30,6 @@ public:
     // 0 to 1 at 0.5, continuous, sending sliderAction on value changed. The second argument is unused.
     PanelSlider* buildSlider(const Rect& frame, Slider* slider, const std::string& name, View* view);
 
-    // Interface images of the bundle, drawn at twice their point size.
-    static ImagePtr uiImage(const std::string& name);
-
 protected:
     struct StateImage {
         unsigned state;

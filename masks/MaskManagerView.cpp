@@ -1,6 +1,7 @@
 #include "masks/MaskManagerView.h"
 
 #include "engine/ES2Renderer.h"
+#include "platform/ui/ImageCache.h"
 
 namespace vl {
 
@@ -9,7 +10,7 @@ std::shared_ptr<MaskManagerView> MaskManagerView::create(const Rect& frame) {
 }
 
 MaskManagerView::MaskManagerView(const Rect& frame) : MaskDrawer(frame) {
-    setBackgroundPattern(uiImage("maskbg3.png"));
+    setBackgroundPattern(ImageCache::uiImage("maskbg3.png"));
 
     showMaskButton_ = addButton({268, 5, 43, 43}, "maska.png", {{ControlStateSelected, "maska_s.png"}},
                                 [this](Control* sender) { showMaskClicked(sender); });

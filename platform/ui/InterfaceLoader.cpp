@@ -50,7 +50,7 @@ bool readColor(const json& v, Color& c) {
     return true;
 }
 
-ImagePtr readImage(const json& v) { return v.is_string() ? ImageCache::named(v.get<std::string>()) : nullptr; }
+ImagePtr readImage(const json& v) { return v.is_string() ? ImageCache::uiImage(v.get<std::string>()) : nullptr; }
 
 // Applies one property; false when the key means nothing for this view or the value has the wrong type.
 bool apply(View& view, const std::string& key, const json& v) {

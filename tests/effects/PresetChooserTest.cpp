@@ -13,6 +13,7 @@
 #include "effects/TextureTableController.h"
 #include "platform/UiTouch.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageCache.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Popover.h"
@@ -159,10 +160,10 @@ TEST_F(PresetChooserTest, SelectedRowShowsTheFrameAndTheHighlightedLabel) {
     EXPECT_NEAR(blueGrey.b, 169 / 255.0, 1e-6);
     auto* frame = dynamic_cast<ImageView*>(selected->selectedBackgroundView());
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->image(), TextureTableController::chromeImage("border.png"));
+    EXPECT_EQ(frame->image(), ImageCache::uiImage("border.png"));
 
     // On screen: the frame's opaque edge shows in the selected row's margin, not in the other's.
-    ImagePtr border = TextureTableController::chromeImage("border.png");
+    ImagePtr border = ImageCache::uiImage("border.png");
     ASSERT_NE(border, nullptr);
     const int by = border->pixelHeight() / 2;
     int bx = 0;
