@@ -340,9 +340,11 @@ void ES2Renderer::openImage(const ImagePtr& image, bool resetZoom) {
     if (brushMaskManagerView_) brushMaskManagerView_->reset(w, h);
     wrap->reset(w, h);
 
+    // Before the view's first layout its size is unknown: the picture is then taken at one pixel per point
+    // rather than divided by a size of 10 points or less.
     double a = 1, b = 1;
-    if (imageHeight > viewHeight - 10) a = static_cast<double>(imageHeight) / (viewHeight - 10);
-    if (imageWidth > viewWidth - 10) b = static_cast<double>(imageWidth) / (viewWidth - 10);
+    if (viewHeight > 10 && imageHeight > viewHeight - 10) a = static_cast<double>(imageHeight) / (viewHeight - 10);
+    if (viewWidth > 10 && imageWidth > viewWidth - 10) b = static_cast<double>(imageWidth) / (viewWidth - 10);
     zoomInView = static_cast<float>(a > b ? a : b);
     render();
 }

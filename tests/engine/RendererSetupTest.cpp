@@ -45,6 +45,15 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RendererFitTest,
                                            FitCase{1024, 768, 3.3032258f}, FitCase{300, 400, 1.0f},
                                            FitCase{311, 406, 1.0032258f}));
 
+TEST_F(GLTest, APictureOpenedBeforeTheViewsFirstLayoutIsNotMirrored) {
+    installEffectDispatch();
+    viewWidth = viewHeight = 0;  // no view has been laid out
+    std::unique_ptr<ES2Renderer> renderer = ES2Renderer::create();
+    ASSERT_NE(renderer, nullptr);
+    renderer->openImage(solidImage(1024, 768, {1, 2, 3, 255}), true);
+    EXPECT_FLOAT_EQ(renderer->getZoomInView(), 1.0f);
+}
+
 TEST_F(RendererTest, StartsWithNoPictureAndAnEmptyScreen) {
     EXPECT_EQ(imageWidth, 0);
     EXPECT_EQ(imageHeight, 0);
