@@ -55,7 +55,7 @@ ImagePtr decodeReducedJPEG(const uint8_t* data, size_t size, int side, std::stri
         }
     }
     std::vector<uint8_t> rgba(size_t(sw) * size_t(sh) * 4);
-    const int flags = TJFLAG_FASTDCT | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
+    const int flags = TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
     if (tjDecompress2(tj.get(), data, static_cast<unsigned long>(size), rgba.data(), sw, sw * 4, sh, TJPF_RGBA,
                       flags) != 0) {
         error = std::string("corrupt JPEG data (") + tjGetErrorStr2(tj.get()) + ")";

@@ -10,8 +10,9 @@
 namespace vl {
 
 int PhotoPickerThumbnailLoader::workerCount() {
+    // One core stays for the main thread; decoding is per photo, so more workers than photos in view gain nothing.
     int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores, 2, 8);
+    return std::clamp(cores - 1, 2, 24);
 }
 
 PhotoPickerThumbnailLoader::PhotoPickerThumbnailLoader(int side, Done done)
