@@ -1,0 +1,134 @@
+// One slider release of each slider adjustment effect on a 2048 x 1536 working image (its pass, the composite
+// and the screen pass with the frame's read-back) beside the bare pass-through pass at the same size.
+// Target: each within 3 times the pass-through pass.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/support/PassThroughPass.h"
+#include "effects/EffectDispatch.h"
+#include "effects/MultiProgramUI.h"
+#include "platform/ui/PanelSlider.h"
+#include "engine/EAGLView.h"
+#include "engine/EffectRegistry.h"
+#include "platform/graphics/ImageDecoder.h"
+#include "platform/ui/ViewController.h"
+
+namespace {
+
+constexpr int kWidth = 2048, kHeight = 1536;
+
+// The coffee photo blown up to the working size, so the shaders meet real colours and real tonal spread.
+vl::ImagePtr picture() {
+    vl::ImagePtr photo = vl::ImageDecoder::decodeFile(VISTELUNE_FIXTURES_DIR "/coffee.png");
+    if (!photo) return nullptr;
+    std::vector<uint8_t> px(static_cast<size_t>(kWidth) * kHeight * 4);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const uint8_t* p = photo->pixel(x * photo->pixelWidth() / kWidth, y * photo->pixelHeight() / kHeight);
+            std::copy_n(p, 4, &px[(static_cast<size_t>(y) * kWidth + x) * 4]);
+        }
+    return vl::Image::create(kWidth, kHeight, std::move(px));
+}
+
+// Every slider away from its rest, so no branch of the shader is skipped.
+void moveSliders(vl::MultiProgramUI& effect) {
+    if (!effect.sliderContent()) return;
+    double value = 0.6;
+    for (auto& v : effect.sliderContent()->view()->subviews())
+        if (auto* slider = dynamic_cast<vl::PanelSlider*>(v.get())) {
+            slider->setValue(value);
+            value = -value * 0.8;
+        }
+}
+
+void BM_PassThroughPass(benchmark::State& state) {
+    vl::bench::PassThroughPass pass(kWidth, kHeight);
+    if (!pass.ok()) {
+        state.SkipWithError("no GL context or no pass-through program");
+        return;
+    }
+    pass.draw();
+    glFinish();
+    for (auto _ : state) {
+        pass.draw();
+        glFinish();
+    }
+}
+BENCHMARK(BM_PassThroughPass)->Unit(benchmark::kMillisecond);
+
+// The effect's pass alone, drawn the way the renderer draws it, with every slider away from its rest.
+void BM_AdjustPass(benchmark::State& state, const char* modeName) {
+    vl::bench::PassThroughPass pass(kWidth, kHeight);
+    vl::installEffectDispatch();
+    const vl::EffectRow* row = vl::EffectRegistry::find(modeName);
+    std::unique_ptr<vl::MultiProgramUI> effect = row ? row->make() : nullptr;
+    if (!pass.ok() || !effect || !effect->programId()) {
+        state.SkipWithError("no GL context or the effect did not load");
+        return;
+    }
+    effect->bindUniforms(nullptr);
+    moveSliders(*effect);
+    pass.draw(effect.get());
+    glFinish();
+    for (auto _ : state) {
+        pass.draw(effect.get());
+        glFinish();
+    }
+}
+BENCHMARK_CAPTURE(BM_AdjustPass, VIBRANCE, "VIBRANCE")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AdjustPass, SATURATE, "SATURATE")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AdjustPass, CHANNELS, "CHANNELS")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AdjustPass, EXPOSURE, "EXPOSURE")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AdjustPass, ENHANCER, "ENHANCER")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AdjustPass, TINTER, "TINTER")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AdjustPass, BWC, "BW&C")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AdjustPass, TMO, "TMO")->Unit(benchmark::kMillisecond);
+
+void BM_SliderRelease(benchmark::State& state, const char* modeName) {
+    // The working-image file goes to a scratch folder, not the user's documents.
+    ::setenv("XDG_DATA_HOME", "/tmp/vistelune-adjustbench", 1);
+    vl::installEffectDispatch();
+    auto view = vl::EAGLView::create(vl::Rect(0, 42, 320, 416));
+    vl::ImagePtr image = picture();
+    if (!view || !image) {
+        state.SkipWithError("no GL context or no fixture photo");
+        return;
+    }
+    view->layoutSubviews();
+    vl::ES2Renderer* renderer = view->renderer();
+    renderer->openImage(image, true);
+    auto bar = std::make_shared<vl::View>(vl::Rect(0, 0, 320, 70));
+    renderer->setEffect(modeName, bar.get());
+    vl::MultiProgramUI* effect = renderer->currentEffect();
+    if (!effect || !effect->programId()) {
+        state.SkipWithError("the effect did not load");
+        return;
+    }
+    moveSliders(*effect);
+    renderer->renderImage(false);
+    glFinish();
+    for (auto _ : state) {
+        renderer->renderImage(false);  // what releasing one of its sliders runs
+        glFinish();
+    }
+}
+// The pass-through effect released the same way: the like-for-like baseline of a release.
+BENCHMARK_CAPTURE(BM_SliderRelease, INPUT, "INPUT")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SliderRelease, VIBRANCE, "VIBRANCE")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SliderRelease, SATURATE, "SATURATE")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SliderRelease, CHANNELS, "CHANNELS")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SliderRelease, EXPOSURE, "EXPOSURE")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SliderRelease, ENHANCER, "ENHANCER")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SliderRelease, TINTER, "TINTER")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SliderRelease, BWC, "BW&C")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SliderRelease, TMO, "TMO")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
