@@ -1,0 +1,179 @@
+// The editor run as a person would, through its headless front: `vistelune --headless SCRIPT` with HOME
+// pointing at a fresh folder whose photo library holds two fixture photos; the files it leaves are checked here.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/graphics/ImageDecoder.h"
+#include "platform/graphics/ImageResize.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace vl {
+namespace {
+
+const std::string kFixtures = VISTELUNE_FIXTURES_DIR;
+const std::string kScripts = std::string(VISTELUNE_SOURCE_DIR) + "/tests/e2e/scripts/";
+
+// The editor binary sits in the build root, one folder above the test binaries.
+std::string editorPath() {
+    std::error_code ec;
+    return (fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "vistelune").string();
+}
+
+struct EditorRun {
+    int status = -1;
+    std::string output;
+};
+
+class EditorHeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home = fs::temp_directory_path() / ("vl-e2e-" + std::to_string(::getpid()));
+        fs::remove_all(home);
+        fs::create_directories(home / "Pictures");
+        fs::copy_file(kFixtures + "/chelsea.jpg", home / "Pictures/chelsea.jpg");
+        fs::copy_file(kFixtures + "/coffee.png", home / "Pictures/coffee.png");
+        ASSERT_TRUE(fs::exists(editorPath())) << "build the vistelune target first: " << editorPath();
+    }
+    void TearDown() override { fs::remove_all(home); }
+
+    void setting(const std::string& json) {
+        fs::create_directories(home / ".config/vistelune");
+        std::ofstream(home / ".config/vistelune/settings.json") << json;
+    }
+
+    // Runs the editor on a script of tests/e2e/scripts, its environment that of a person whose home is `home`.
+    EditorRun run(const std::string& script) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            std::string v = *e;
+            if (v.rfind("HOME=", 0) == 0 || v.rfind("XDG_", 0) == 0 || v.rfind("VISTELUNE_BUNDLE=", 0) == 0) continue;
+            env.push_back(v);
+        }
+        env.push_back("HOME=" + home.string());
+        env.push_back("LIBGL_ALWAYS_SOFTWARE=1");
+        std::vector<char*> envp;
+        for (auto& v : env) envp.push_back(v.data());
+        envp.push_back(nullptr);
+
+        std::string exe = editorPath(), flag = "--headless", path = kScripts + script;
+        char* argv[] = {exe.data(), flag.data(), path.data(), nullptr};
+        const std::string log = (home / "editor.log").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        EditorRun result;
+        pid_t pid = 0;
+        if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data()) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        std::ifstream in(log);
+        std::stringstream text;
+        text << in.rdbuf();
+        result.output = text.str();
+        return result;
+    }
+
+    fs::path workingImageFile() const { return home / ".local/share/vistelune/Documents/Vistelune"; }
+
+    std::vector<fs::path> album() const {
+        std::vector<fs::path> files;
+        std::error_code ec;
+        for (auto& e : fs::directory_iterator(home / "Pictures/Vistelune", ec))
+            if (e.path().extension() == ".jpg") files.push_back(e.path());
+        return files;
+    }
+
+    fs::path home;
+};
+
+bool isJPEG(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char magic[3] = {};
+    in.read(reinterpret_cast<char*>(magic), 3);
+    return magic[0] == 0xFF && magic[1] == 0xD8 && magic[2] == 0xFF;
+}
+
+// Mean absolute difference of the colour bytes of b against a, b read mirrored left-right when asked.
+double meanDifference(const Image& a, const Image& b, bool mirrored = false) {
+    if (a.pixelWidth() != b.pixelWidth() || a.pixelHeight() != b.pixelHeight()) return 1e9;
+    double sum = 0;
+    const int w = a.pixelWidth(), h = a.pixelHeight();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = a.pixel(x, y);
+            const uint8_t* q = b.pixel(mirrored ? w - 1 - x : x, y);
+            for (int c = 0; c < 3; ++c) sum += std::abs(int(p[c]) - int(q[c]));
+        }
+    return sum / (3.0 * w * h);
+}
+
+TEST_F(EditorHeadlessTest, ALibraryPhotoOpensAtTheChosenSize) {
+    EditorRun r = run("import-photo.txt");
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    ASSERT_TRUE(isJPEG(workingImageFile()));
+    ImagePtr working = ImageDecoder::decodeFile(workingImageFile().string());
+    ImagePtr photo = ImageDecoder::decodeFile(kFixtures + "/chelsea.jpg");
+    ASSERT_TRUE(working && photo);
+    // The longer side is 1024, the shorter one rounded up, and the pixels are the photo's.
+    ASSERT_GT(photo->pixelWidth(), photo->pixelHeight());
+    EXPECT_EQ(working->pixelWidth(), 1024);
+    EXPECT_EQ(working->pixelHeight(),
+              static_cast<int>(std::ceil(1024.0 * photo->pixelHeight() / photo->pixelWidth() - 1e-9)));
+    ImagePtr expected = resizeImage(*photo, working->pixelWidth(), working->pixelHeight());
+    ASSERT_TRUE(expected);
+    EXPECT_LT(meanDifference(*expected, *working), 3.0);
+    EXPECT_TRUE(album().empty());
+}
+
+TEST_F(EditorHeadlessTest, AnAppliedEffectIsInTheFileAndTheSavedPicture) {
+    EditorRun opened = run("import-photo.txt");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    ImagePtr before = ImageDecoder::decodeFile(workingImageFile().string());
+    ASSERT_TRUE(before);
+
+    // The same import again, then FLIP applied and the picture saved to the album.
+    EditorRun edited = run("edit-and-save.txt");
+    ASSERT_EQ(edited.status, 0) << edited.output;
+    ImagePtr after = ImageDecoder::decodeFile(workingImageFile().string());
+    ASSERT_TRUE(after);
+    EXPECT_GT(meanDifference(*before, *after), 10.0) << "the working-image file did not change";
+    EXPECT_LT(meanDifference(*before, *after, true), 3.0) << "the file is not the mirrored photo";
+
+    std::vector<fs::path> saved = album();
+    ASSERT_EQ(saved.size(), 1u);
+    ASSERT_TRUE(isJPEG(saved[0]));
+    ImagePtr picture = ImageDecoder::decodeFile(saved[0].string());
+    ASSERT_TRUE(picture);
+    EXPECT_LT(meanDifference(*after, *picture), 3.0);
+}
+
+TEST_F(EditorHeadlessTest, WithoutACameraTakePhotoSaysSo) {
+    setting(R"({"cameraDevice": "/nonexistent/video0"})");
+    EditorRun r = run("camera-missing.txt");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(fs::exists(workingImageFile()));
+}
+
+}  // namespace
+}  // namespace vl
