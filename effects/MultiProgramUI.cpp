@@ -18,9 +18,6 @@ namespace vl {
 
 namespace {
 
-constexpr const char* kCaptionFont = "NeutraText-Demi";
-constexpr double kCaptionSize = 14;
-
 // The toolkit's popover; its default delegate lets an outside touch close it, and the effect keeps its
 // button state either way.
 class ToolkitPopover : public EffectPopover {
@@ -244,15 +241,7 @@ void MultiProgramUI::setDefaults(int width, int height) {
 
 std::shared_ptr<Label> MultiProgramUI::newLabelWithPrimaryColor(const Color& primary, const Color& selected,
                                                                float /*fontSize*/, bool /*bold*/) {
-    auto label = Label::create();
-    label->setFont(kCaptionFont, kCaptionSize);
-    label->setBackgroundColor(Color::clear());
-    label->setOpaque(false);
-    label->setTextColor(primary);
-    label->setHighlightedTextColor(selected);
-    // Captions are decoration: touches go to what lies beneath.
-    label->setUserInteractionEnabled(false);
-    return label;
+    return PanelSlider::captionLabel(primary, selected);
 }
 
 void MultiProgramUI::centerSlider(Slider* slider) {
@@ -270,19 +259,8 @@ void MultiProgramUI::zeroSlider(Slider* slider) {
 }
 
 PanelSlider* MultiProgramUI::buildSlider(const Rect& frame, Slider* /*slider*/, const std::string& name, View* view) {
-    const double x = frame.origin.x, y = frame.origin.y, w = frame.size.width;
-
-    auto shadow = newLabelWithPrimaryColor(Color::black(), Color::black(), 20, false);
-    shadow->setTextAlignment(TextAlignment::Center);
-    shadow->setText(name);
-    shadow->setFrame({x + 1, y + 2, w, 60});
-    view->addSubview(shadow);
-
-    auto caption = newLabelWithPrimaryColor(Color::white(), Color::white(), 20, false);
-    caption->setTextAlignment(TextAlignment::Center);
-    caption->setText(name);
-    caption->setFrame({x, y + 1, w, 60});
-    view->addSubview(caption);
+    // The black text shows as a shadow 1 point right of and 1 point below the white.
+    PanelSlider::addCaption(view, frame, name, {1, 2}, {0, 1});
 
     auto slider = PanelSlider::create(frame);
     slider->setBackgroundColor(Color::clear());

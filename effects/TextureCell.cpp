@@ -3,6 +3,7 @@
 #include "platform/ui/ImageCache.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PanelSlider.h"
 
 namespace vl {
 
@@ -47,15 +48,8 @@ void TextureCell::layoutSubviews() {
 
 std::shared_ptr<Label> TextureCell::newLabelWithPrimaryColor(const Color& primary, const Color& selected,
                                                             float /*fontSize*/, bool /*bold*/) {
-    auto label = Label::create();
-    label->setFont("NeutraText-Demi", 18);
-    label->setBackgroundColor(Color::clear());
-    label->setOpaque(false);
-    label->setTextColor(primary);
-    label->setHighlightedTextColor(selected);
     // The row takes the touch, not its label.
-    label->setUserInteractionEnabled(false);
-    return label;
+    return PanelSlider::captionLabel(primary, selected, 18);
 }
 
 }  // namespace vl

@@ -6,31 +6,12 @@ namespace vl {
 
 std::shared_ptr<Label> MaskDrawer::newLabelWithPrimaryColor(const Color& primary, const Color& selected,
                                                             float /*fontSize*/, bool /*bold*/) {
-    auto label = Label::create();
-    label->setFont(kCaptionFont, kCaptionSize);
-    label->setBackgroundColor(Color::clear());
-    label->setOpaque(true);
-    label->setTextColor(primary);
-    label->setHighlightedTextColor(selected);
     // Captions reach below the slider; touches on them belong to the drawer.
-    label->setUserInteractionEnabled(false);
-    return label;
+    return PanelSlider::captionLabel(primary, selected);
 }
 
 PanelSlider* MaskDrawer::buildSlider(const Rect& frame, Slider* /*slider*/, const std::string& name, View* view) {
-    const double x = frame.minX(), y = frame.minY(), w = frame.width();
-
-    auto shadow = newLabelWithPrimaryColor(Color::black(), Color::black(), 20, false);
-    shadow->setTextAlignment(TextAlignment::Center);
-    shadow->setText(name);
-    shadow->setFrame({x + 0.5, y + 0.8, w, 60});
-    view->addSubview(shadow);
-
-    auto caption = newLabelWithPrimaryColor(Color::white(), Color::white(), 20, false);
-    caption->setTextAlignment(TextAlignment::Center);
-    caption->setText(name);
-    caption->setFrame({x, y, w, 60});
-    view->addSubview(caption);
+    PanelSlider::addCaption(view, frame, name, {0.5, 0.8}, {0, 0});
 
     auto made = PanelSlider::create(frame);
     made->setBackgroundColor(Color::clear());

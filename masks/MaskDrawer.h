@@ -14,8 +14,6 @@ namespace vl {
 class MaskDrawer : public View {
 public:
     static constexpr double kOpenDuration = 0.3;
-    static constexpr const char* kCaptionFont = "NeutraText-Demi";
-    static constexpr double kCaptionSize = 14;
 
     using View::View;
 

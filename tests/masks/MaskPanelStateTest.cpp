@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "MaskPanelTestFixture.h"
+#include "platform/ui/Label.h"
 
 namespace vl::test {
 namespace {
@@ -217,18 +218,35 @@ TEST_F(DrawerTest, BlurSliderActsOnlyWhenTheFingerLifts) {
     EXPECT_GT(presents(), before);
 }
 
-TEST_F(DrawerTest, DrawerSlidersTakeTouchesTenPointsBelowTheirTrack) {
+TEST_F(DrawerTest, DrawerSlidersHaveTheirCaptionAndTakeTouchesTenPointsBelowTheirTrack) {
     openPhoto(620, 464);
     shape->addMaskClicked(nullptr);  // the blur slider is enabled only with a mask selected
     struct Case {
         View* drawer;
         Slider* slider;
+        const char* caption;
     };
-    for (Case c : {Case{shape.get(), shape->blurSlider()}, Case{brush.get(), brush->sizeSlider()}}) {
+    for (Case c : {Case{shape.get(), shape->blurSlider(), "Mask Blur"},
+                   Case{brush.get(), brush->sizeSlider(), "Brush Size"}}) {
         const Rect f = c.slider->frame();
         View* hit = c.drawer->hitTest({f.center().x, f.maxY() + 9}, nullptr);
-        EXPECT_EQ(hit, c.slider) << c.slider->name() << " " << (hit ? hit->className() : "none");
-        EXPECT_EQ(c.drawer->hitTest({f.center().x, f.maxY() + 11}, nullptr), c.drawer) << c.slider->name();
+        EXPECT_EQ(hit, c.slider) << c.caption << " " << (hit ? hit->className() : "none");
+        EXPECT_EQ(c.drawer->hitTest({f.center().x, f.maxY() + 11}, nullptr), c.drawer) << c.caption;
+
+        // The black shadow label first, half a point right and 0.8 below the white one, both untouchable.
+        std::vector<const Label*> labels;
+        for (auto& v : c.drawer->subviews())
+            if (auto* l = dynamic_cast<const Label*>(v.get()); l && l->text() == c.caption) labels.push_back(l);
+        ASSERT_EQ(labels.size(), 2u) << c.caption;
+        EXPECT_EQ(labels[0]->frame(), (Rect{f.minX() + 0.5, f.minY() + 0.8, f.width(), 60})) << c.caption;
+        EXPECT_EQ(labels[1]->frame(), (Rect{f.minX(), f.minY(), f.width(), 60})) << c.caption;
+        EXPECT_EQ(labels[0]->textColor(), Color::black());
+        EXPECT_EQ(labels[1]->textColor(), Color::white());
+        for (const Label* l : labels) {
+            EXPECT_EQ(l->fontName(), "NeutraText-Demi");
+            EXPECT_EQ(l->fontSize(), 14);
+            EXPECT_FALSE(l->isUserInteractionEnabled());
+        }
     }
 }
 
