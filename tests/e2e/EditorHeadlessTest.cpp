@@ -11,15 +11,12 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "EditorProcess.h"
+#include "platform/base/Settings.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/graphics/ImageResize.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -29,11 +26,7 @@ namespace {
 const std::string kFixtures = VISTELUNE_FIXTURES_DIR;
 const std::string kScripts = std::string(VISTELUNE_SOURCE_DIR) + "/tests/e2e/scripts/";
 
-// The editor binary sits in the build root, one folder above the test binaries.
-std::string editorPath() {
-    std::error_code ec;
-    return (fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "vistelune").string();
-}
+std::string editorPath() { return test::EditorProcess::binary().string(); }
 
 struct EditorRun {
     int status = -1;
@@ -57,39 +50,14 @@ protected:
         std::ofstream(home / ".config/vistelune/settings.json") << json;
     }
 
-    // Runs the editor on a script of tests/e2e/scripts, its environment that of a person whose home is `home`.
-    EditorRun run(const std::string& script) {
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) {
-            std::string v = *e;
-            if (v.rfind("HOME=", 0) == 0 || v.rfind("XDG_", 0) == 0 || v.rfind("VISTELUNE_BUNDLE=", 0) == 0) continue;
-            env.push_back(v);
-        }
-        env.push_back("HOME=" + home.string());
-        env.push_back("LIBGL_ALWAYS_SOFTWARE=1");
-        std::vector<char*> envp;
-        for (auto& v : env) envp.push_back(v.data());
-        envp.push_back(nullptr);
-
-        std::string exe = editorPath(), flag = "--headless", path = kScripts + script;
-        char* argv[] = {exe.data(), flag.data(), path.data(), nullptr};
-        const std::string log = (home / "editor.log").string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    // Runs the editor on a script of tests/e2e/scripts; extra arguments follow the script.
+    EditorRun run(const std::string& script, std::vector<std::string> extra = {}) {
+        std::vector<std::string> args{"--headless", kScripts + script};
+        args.insert(args.end(), extra.begin(), extra.end());
+        test::EditorProcess editor(home, args);
         EditorRun result;
-        pid_t pid = 0;
-        if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data()) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        std::ifstream in(log);
-        std::stringstream text;
-        text << in.rdbuf();
-        result.output = text.str();
+        result.status = editor.wait();
+        result.output = editor.output();
         return result;
     }
 
@@ -173,6 +141,19 @@ TEST_F(EditorHeadlessTest, WithoutACameraTakePhotoSaysSo) {
     EditorRun r = run("camera-missing.txt");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_FALSE(fs::exists(workingImageFile()));
+}
+
+TEST_F(EditorHeadlessTest, AURLOnTheCommandLineReachesTheDelegateAfterTheLaunch) {
+    ASSERT_FALSE(Settings::string("facebookAppId").empty());
+    // The Facebook hand-back cannot finish a sign-in here and says so; other URLs are accepted silently.
+    EditorRun facebook = run("start.txt", {"fb" + Settings::string("facebookAppId") + "://authorize"});
+    EXPECT_EQ(facebook.status, 0) << facebook.output;
+    EXPECT_NE(facebook.output.find("Facebook sign-in cannot finish on this machine"), std::string::npos)
+        << facebook.output;
+    EXPECT_EQ(facebook.output.find("authorize"), std::string::npos) << "the URL must not be logged";
+    EditorRun other = run("start.txt", {"https://example.org/page"});
+    EXPECT_EQ(other.status, 0) << other.output;
+    EXPECT_EQ(other.output.find("Facebook"), std::string::npos) << other.output;
 }
 
 }  // namespace
