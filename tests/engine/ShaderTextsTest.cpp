@@ -18,6 +18,9 @@ namespace {
 
 const std::string shaderFolder = std::string(VISTELUNE_SOURCE_DIR) + "/effects/shaders/";
 
+// The prologue's twins: the same text as "intro", which has the one file.
+const std::set<std::string> prologueTwins = {"introtinta", "intropastel", "introwhite", "introb"};
+
 ShaderTextForm expectedForm(std::string_view name) {
     static const std::set<std::string_view> plain = {"intro",  "introtinta", "intropastel", "introwhite", "introb",
                                                      "blend0", "blend1",     "blend2",      "blend3",     "blend4",
@@ -35,13 +38,15 @@ TEST(ShaderTextsTest, EveryReadableTextReadsBackFromItsStoredForm) {
     for (const auto& entry : std::filesystem::directory_iterator(shaderFolder))
         if (entry.path().extension() == ".glsl") files.insert(entry.path().stem().string());
     ASSERT_TRUE(files.count("warp") && files.count("intro"));
+    files.insert(prologueTwins.begin(), prologueTwins.end());
 
     std::set<std::string> stored;
     for (const ShaderTextEntry& entry : shaderTexts()) {
         const std::string name(entry.name);
         stored.insert(name);
         std::string source;
-        ASSERT_TRUE(paths::readFile(shaderFolder + name + ".glsl", source)) << name;
+        const std::string file = prologueTwins.count(name) ? "intro" : name;
+        ASSERT_TRUE(paths::readFile(shaderFolder + file + ".glsl", source)) << name;
         EXPECT_EQ(entry.form, expectedForm(name)) << name;
         EXPECT_EQ(shaderText(name), entry.text);
         switch (entry.form) {
@@ -67,7 +72,7 @@ TEST(ShaderTextsTest, EveryReadableTextReadsBackFromItsStoredForm) {
 
 TEST(ShaderTextsTest, ThePrologueTwinsAreOneText) {
     const std::string intro = shaderText("intro");
-    for (const char* twin : {"introtinta", "intropastel", "introwhite", "introb"}) {
+    for (const std::string& twin : prologueTwins) {
         ASSERT_NE(shaderText(twin), nullptr) << twin;
         EXPECT_EQ(intro, shaderText(twin)) << twin;
     }

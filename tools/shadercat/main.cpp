@@ -1,5 +1,6 @@
 // shadercat: turns the readable shader texts (effects/shaders/<name>.glsl) into the catalogue source, each text in
-// the form its name is stored in: plain, Base64, or Base64 of AES-256-ECB under the passphrase setting.
+// the form its name is stored in: plain, Base64, or Base64 of AES-256-ECB under the passphrase setting. A text that
+// several names share (the prologue's twins) has one file.
 //
 //   shadercat <output.cpp> <settings.json> <name.glsl>...
 
@@ -25,6 +26,10 @@ const std::set<std::string> plainNames = {"intro",  "introtinta", "intropastel",
                                           "mgradient", "warp",    "flip",        "nothing"};
 const std::set<std::string> base64Names = {"white", "sketch", "glass"};
 // Every other name is stored enciphered.
+
+// Names that are the same text as another file's: kept once, stored under each name.
+const std::map<std::string, std::set<std::string>> twinNames = {
+    {"intro", {"introb", "intropastel", "introtinta", "introwhite"}}};
 
 bool readAll(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -89,21 +94,27 @@ int main(int argc, char** argv) {
             std::cerr << "shadercat: cannot read " << path << "\n";
             return 1;
         }
-        if (plainNames.count(name)) {
-            entries[name] = {"Plain", glsl};
-        } else if (base64Names.count(name)) {
-            entries[name] = {"Base64", vl::Base64::encode(reinterpret_cast<const uint8_t*>(glsl.data()),
-                                                          static_cast<int>(glsl.size()))};
-        } else {
-            // The last block is filled with spaces, which GLSL ignores.
-            std::string padded = glsl;
-            padded.append((vl::Aes::blockSize - padded.size() % vl::Aes::blockSize) % vl::Aes::blockSize, ' ');
-            auto sealed = vl::Aes::encrypt(passphrase, reinterpret_cast<const uint8_t*>(padded.data()), padded.size());
-            if (!sealed) {
-                std::cerr << "shadercat: cannot encipher " << path << "\n";
-                return 1;
+        std::set<std::string> names = {name};
+        if (auto twins = twinNames.find(name); twins != twinNames.end())
+            names.insert(twins->second.begin(), twins->second.end());
+        for (const std::string& stored : names) {
+            if (plainNames.count(stored)) {
+                entries[stored] = {"Plain", glsl};
+            } else if (base64Names.count(stored)) {
+                entries[stored] = {"Base64", vl::Base64::encode(reinterpret_cast<const uint8_t*>(glsl.data()),
+                                                                static_cast<int>(glsl.size()))};
+            } else {
+                // The last block is filled with spaces, which GLSL ignores.
+                std::string padded = glsl;
+                padded.append((vl::Aes::blockSize - padded.size() % vl::Aes::blockSize) % vl::Aes::blockSize, ' ');
+                auto sealed =
+                    vl::Aes::encrypt(passphrase, reinterpret_cast<const uint8_t*>(padded.data()), padded.size());
+                if (!sealed) {
+                    std::cerr << "shadercat: cannot encipher " << path << "\n";
+                    return 1;
+                }
+                entries[stored] = {"Enciphered", vl::Base64::encode(*sealed)};
             }
-            entries[name] = {"Enciphered", vl::Base64::encode(*sealed)};
         }
     }
 
