@@ -31,7 +31,7 @@ public:
     void resize(int n);
     // The image stretched to exactly that size (sides rounded up).
     static ImagePtr imageWithImage(const ImagePtr& image, Size size);
-    // The preview's image: after resize, the scaled photo.
+    // After resize, the scaled photo (also what the preview shows); before, the photo as picked.
     ImagePtr getResizedImage() const;
 
     // Builds and shows the size sheet.
@@ -56,6 +56,8 @@ private:
     static bool isLargeModel();
 
     std::shared_ptr<ImageView> imageView_;
+    ImagePtr photo_;    // as picked, until it is scaled
+    ImagePtr resized_;  // the scaled photo
     ProjectSizeViewDelegate* delegate_ = nullptr;
     std::shared_ptr<ActionSheet> actionSheet_;
     bool sheetPending_ = false;  // made before the chooser was on screen

@@ -144,7 +144,19 @@ TEST_F(ProjectSizeViewTest, ResizeFitsTheSquareAndKeepsThePicture) {
     for (const Case& c : cases) {
         useMachine(c.machine);
         owner = {};
-        show(gradient(c.w, c.h));
+        ImagePtr photo = gradient(c.w, c.h);
+        show(photo);
+        EXPECT_EQ(owner.chooser->getResizedImage(), photo);  // until a size is chosen
+        // The preview draws the photo, or for a large one a copy of at least its shown pixels, of its shape.
+        ImagePtr preview = owner.chooser->imageView()->image();
+        const int shownWidth = int(c.w * std::min(600.0 / c.w, 800.0 / c.h));
+        if (c.w >= 2 * shownWidth) {
+            EXPECT_LE(preview->pixelWidth(), c.w / 2);
+            EXPECT_GE(preview->pixelWidth(), shownWidth);
+        } else {
+            EXPECT_EQ(preview, photo);
+        }
+        EXPECT_NEAR(double(preview->pixelWidth()) / preview->pixelHeight(), double(c.w) / c.h, 0.01);
         choose(c.index);
         ASSERT_EQ(owner.calls, 1);
         const Image& r = *owner.resized;
