@@ -5,6 +5,10 @@
 
 namespace vl {
 
+namespace {
+constexpr int kMaxMisses = 6;
+}  // namespace
+
 CameraPreview::~CameraPreview() { stop(); }
 
 bool CameraPreview::start(const std::string& devicePath, FrameHandler frame) {
@@ -15,9 +19,16 @@ bool CameraPreview::start(const std::string& devicePath, FrameHandler frame) {
     shared_->frame = std::move(frame);
     thread_ = std::thread([camera, shared = shared_] {
         std::weak_ptr<Shared> weak = shared;
+        int misses = 0;
         while (!shared->stop.load()) {
             ImagePtr image = camera->captureFrame(0.5);
-            if (!image || shared->stop.load()) continue;
+            if (!image) {
+                // A camera that has stopped sending gets a few tries, not a log line every half second forever.
+                if (++misses >= kMaxMisses) break;
+                continue;
+            }
+            misses = 0;
+            if (shared->stop.load()) break;
             RunLoop::main().post([weak, image] {
                 auto s = weak.lock();
                 if (s && !s->stop.load() && s->frame) s->frame(image);
