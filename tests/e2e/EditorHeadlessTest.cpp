@@ -156,5 +156,19 @@ TEST_F(EditorHeadlessTest, AURLOnTheCommandLineReachesTheDelegateAfterTheLaunch)
     EXPECT_EQ(other.output.find("Facebook"), std::string::npos) << other.output;
 }
 
+// The desktop entry hands the Facebook sign-in's return URLs to the editor: its scheme is "fb" and the
+// identifier the sharing configuration answers.
+TEST(EditorDesktopEntryTest, RegistersTheFacebookSchemeOfTheSettings) {
+    std::ifstream in(std::string(VISTELUNE_SOURCE_DIR) + "/resources/vistelune.desktop");
+    std::string line, mime, exec;
+    while (std::getline(in, line)) {
+        if (line.rfind("MimeType=", 0) == 0) mime = line;
+        if (line.rfind("Exec=", 0) == 0) exec = line;
+    }
+    ASSERT_FALSE(Settings::string("facebookAppId").empty());
+    EXPECT_NE(mime.find("x-scheme-handler/fb" + Settings::string("facebookAppId") + ";"), std::string::npos) << mime;
+    EXPECT_EQ(exec, "Exec=vistelune %u");
+}
+
 }  // namespace
 }  // namespace vl
