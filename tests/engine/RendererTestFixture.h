@@ -28,16 +28,7 @@ namespace vl::test {
 
 // A texture's pixels, top row first, read through a frame buffer of its own.
 inline ImagePtr readTexture(const GLTexture& texture, int width, int height) {
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    GLuint fb = 0;
-    glGenFramebuffers(1, &fb);
-    glBindFramebuffer(GL_FRAMEBUFFER, fb);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.textureName(), 0);
-    ImagePtr image = readFramebuffer(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    glDeleteFramebuffers(1, &fb);
-    return image;
+    return readTexture(texture.textureName(), width, height);
 }
 
 // A test effect drawing one fragment text per pass; a pass beyond the list has no program.

@@ -165,6 +165,19 @@ ImagePtr readFramebuffer(int width, int height) {
     return Image::create(width, height, std::move(topFirst));
 }
 
+ImagePtr readTexture(GLuint texture, int width, int height) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint fb = 0;
+    glGenFramebuffers(1, &fb);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    ImagePtr image = readFramebuffer(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &fb);
+    return image;
+}
+
 void drawTexturedQuad(GLuint program, GLuint texture, int width, int height, bool blend) {
     static const GLfloat quad[] = {0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0, 1, 1, 1, 1, 1};
     // Row-major, row vectors, uploaded untransposed: scale to the target, then map 0..size to -1..1.

@@ -64,6 +64,8 @@ private:
 
 // Pixels of the bound frame buffer from (0, 0), as an image with the top row first (GL's top row = last row read).
 ImagePtr readFramebuffer(int width, int height);
+// A texture's pixels, top row first, read through a frame buffer of its own; the caller's frame buffer stays bound.
+ImagePtr readTexture(GLuint texture, int width, int height);
 
 // Draws the unit quad (positions = texture coordinates, 0 to 1) scaled to width x height pixels under the engine's
 // projection, with the program in use and "heroTexture" on unit 0. Blending as the engine's (one, one minus source
