@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/support/PassThroughPass.h"
+#include "bench/support/PassThroughBaseline.h"
 #include "effects/EffectDispatch.h"
 #include "engine/EAGLView.h"
 #include "platform/base/Paths.h"
@@ -18,19 +18,7 @@ vl::ImagePtr picture() {
     return vl::Image::create(kWidth, kHeight, std::move(px));
 }
 
-void BM_PassThroughPass(benchmark::State& state) {
-    vl::bench::PassThroughPass pass(kWidth, kHeight);
-    if (!pass.ok()) {
-        state.SkipWithError("no GL context or no pass-through program");
-        return;
-    }
-    pass.draw();
-    glFinish();
-    for (auto _ : state) {
-        pass.draw();
-        glFinish();
-    }
-}
+void BM_PassThroughPass(benchmark::State& state) { vl::bench::runPassThroughBaseline(state, kWidth, kHeight); }
 BENCHMARK(BM_PassThroughPass)->Unit(benchmark::kMillisecond);
 
 void BM_FlipSliderRelease(benchmark::State& state) {

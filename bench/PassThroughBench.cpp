@@ -3,24 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/support/PassThroughPass.h"
+#include "bench/support/PassThroughBaseline.h"
 
 namespace {
 
-void BM_PassThroughPass(benchmark::State& state) {
-    vl::bench::PassThroughPass pass(2048, 1536);
-    if (!pass.ok()) {
-        state.SkipWithError("no GL context or no pass-through program");
-        return;
-    }
-    pass.draw();
-    glFinish();
-    for (auto _ : state) {
-        pass.draw();
-        glFinish();
-    }
-    state.SetItemsProcessed(state.iterations() * 2048 * 1536);
-}
+void BM_PassThroughPass(benchmark::State& state) { vl::bench::runPassThroughBaseline(state, 2048, 1536); }
 BENCHMARK(BM_PassThroughPass)->Unit(benchmark::kMillisecond);
 
 }  // namespace
