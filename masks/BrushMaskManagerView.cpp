@@ -110,10 +110,7 @@ void BrushMaskManagerView::reset(float width, float height) {
 
 void BrushMaskManagerView::closeTo(const Rect& frame) {
     showMask_ = false;
-    View::animate(kOpenDuration, AnimationCurve::EaseInOut, [this, frame] {
-        setAlpha(kAlpha);
-        setFrame(frame);
-    });
+    moveTo(frame, kAlpha, kOpenDuration);
     visible_ = false;
     if (renderer_) renderer_->onShowBrushMaskView(false);
     renderOpacity();
@@ -124,10 +121,7 @@ void BrushMaskManagerView::hide() { closeTo(kClosedFrame); }
 void BrushMaskManagerView::hideMore() { closeTo(kPushedFrame); }
 
 void BrushMaskManagerView::show() {
-    View::animate(kOpenDuration, AnimationCurve::EaseInOut, [this] {
-        setAlpha(kAlpha);
-        setFrame(kOpenFrame);
-    });
+    moveTo(kOpenFrame, kAlpha, kOpenDuration);
     if (renderer_) renderer_->onShowBrushMaskView(true);
     visible_ = true;
 }

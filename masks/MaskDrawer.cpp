@@ -31,6 +31,13 @@ PanelSlider* MaskDrawer::buildSlider(const Rect& frame, Slider* /*slider*/, cons
     return made.get();
 }
 
+void MaskDrawer::moveTo(const Rect& frame, double alpha, double duration) {
+    View::animate(duration, AnimationCurve::EaseInOut, [this, frame, alpha] {
+        setAlpha(alpha);
+        setFrame(frame);
+    });
+}
+
 Button* MaskDrawer::addButton(const Rect& frame, const char* normalImage, std::initializer_list<StateImage> more,
                               std::function<void(Control*)> action) {
     auto button = Button::create(frame);

@@ -33,6 +33,8 @@ protected:
         unsigned state;
         const char* name;
     };
+    // Frame and alpha changed together in one ease-in-out animation (at once for a duration of 0).
+    void moveTo(const Rect& frame, double alpha, double duration);
     // A custom button sending action to the drawer on touch up inside, added to the drawer.
     Button* addButton(const Rect& frame, const char* normalImage, std::initializer_list<StateImage> more,
                       std::function<void(Control*)> action);

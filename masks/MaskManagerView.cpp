@@ -53,13 +53,6 @@ void MaskManagerView::renderOpacity() {
     if (renderer_) renderer_->renderOpacity(false);
 }
 
-void MaskManagerView::moveTo(const Rect& frame, double alpha, double duration) {
-    View::animate(duration, AnimationCurve::EaseInOut, [this, frame, alpha] {
-        setAlpha(alpha);
-        setFrame(frame);
-    });
-}
-
 void MaskManagerView::sliderAction(Control*) {
     maskManager_->setSelectedBlur(static_cast<float>(blurSlider_->value()));
     renderOpacity();

@@ -63,7 +63,6 @@ public:
 
 private:
     void renderOpacity();
-    void moveTo(const Rect& frame, double alpha, double duration);
 
     Button* showMaskButton_ = nullptr;  // the buttons and the slider are held by the subview list
     Button* modeMaskButton_ = nullptr;
