@@ -44,6 +44,19 @@ void GestureRecognizer::reset() {
     state_ = GestureState::Possible;
 }
 
+bool GestureRecognizer::secondFingerCameDown() {
+    if (touches_.size() > 2) {
+        if (state_ == GestureState::Possible) setState(GestureState::Failed);
+        return false;
+    }
+    return touches_.size() == 2;
+}
+
+void GestureRecognizer::endOrFail() {
+    if (state_ == GestureState::Began || state_ == GestureState::Changed) setState(GestureState::Ended);
+    else setState(GestureState::Failed);
+}
+
 void GestureRecognizer::setState(GestureState state) {
     if (state == GestureState::Began || (state == GestureState::Ended && state_ == GestureState::Possible)) {
         // Views of the touches may refuse; then this gesture fails.

@@ -56,6 +56,11 @@ protected:
 
     void setState(GestureState state);
     const std::set<Touch*>& touches() const { return touches_; }
+    // For two-finger gestures at touch-down: a third finger fails a gesture that has not begun; true when
+    // this touch-down brought the second finger, the moment to take the starting measure.
+    bool secondFingerCameDown();
+    // A lifted finger ends a continuous gesture that began and fails one that never did.
+    void endOrFail();
 
 private:
     friend class View;

@@ -37,8 +37,7 @@ void LongPressGestureRecognizer::touchesMoved(const std::set<Touch*>&, const Eve
 
 void LongPressGestureRecognizer::touchesEnded(const std::set<Touch*>&, const Event&) {
     cancelTimer();
-    if (state() == GestureState::Began || state() == GestureState::Changed) setState(GestureState::Ended);
-    else setState(GestureState::Failed);
+    endOrFail();
 }
 
 void LongPressGestureRecognizer::reset() {

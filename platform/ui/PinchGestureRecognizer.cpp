@@ -13,14 +13,9 @@ double PinchGestureRecognizer::distance() const {
 }
 
 void PinchGestureRecognizer::touchesBegan(const std::set<Touch*>&, const Event& event) {
-    if (touches().size() > 2) {
-        if (state() == GestureState::Possible) setState(GestureState::Failed);
-        return;
-    }
-    if (touches().size() == 2) {
-        startDistance_ = distance();
-        lastTime_ = event.timestamp();
-    }
+    if (!secondFingerCameDown()) return;
+    startDistance_ = distance();
+    lastTime_ = event.timestamp();
 }
 
 void PinchGestureRecognizer::touchesMoved(const std::set<Touch*>&, const Event& event) {
@@ -41,8 +36,7 @@ void PinchGestureRecognizer::touchesMoved(const std::set<Touch*>&, const Event& 
 }
 
 void PinchGestureRecognizer::touchesEnded(const std::set<Touch*>&, const Event&) {
-    if (state() == GestureState::Began || state() == GestureState::Changed) setState(GestureState::Ended);
-    else setState(GestureState::Failed);
+    endOrFail();
 }
 
 void PinchGestureRecognizer::reset() {

@@ -13,15 +13,10 @@ double RotationGestureRecognizer::angle() const {
 }
 
 void RotationGestureRecognizer::touchesBegan(const std::set<Touch*>&, const Event& event) {
-    if (touches().size() > 2) {
-        if (state() == GestureState::Possible) setState(GestureState::Failed);
-        return;
-    }
-    if (touches().size() == 2) {
-        startAngle_ = angle();
-        tracking_ = true;
-        lastTime_ = event.timestamp();
-    }
+    if (!secondFingerCameDown()) return;
+    startAngle_ = angle();
+    tracking_ = true;
+    lastTime_ = event.timestamp();
 }
 
 void RotationGestureRecognizer::touchesMoved(const std::set<Touch*>&, const Event& event) {
@@ -42,8 +37,7 @@ void RotationGestureRecognizer::touchesMoved(const std::set<Touch*>&, const Even
 }
 
 void RotationGestureRecognizer::touchesEnded(const std::set<Touch*>&, const Event&) {
-    if (state() == GestureState::Began || state() == GestureState::Changed) setState(GestureState::Ended);
-    else setState(GestureState::Failed);
+    endOrFail();
 }
 
 void RotationGestureRecognizer::reset() {

@@ -123,6 +123,35 @@ TEST_F(UiAnimationGestureTest, PinchBeginsThenChangesThenEndsWithScaleRelativeTo
     EXPECT_NEAR(steps[0].second, 0.75, 1e-9);
 }
 
+TEST_F(UiAnimationGestureTest, TwoFingerGesturesFailOnAThirdFingerOrALiftBeforeTheyBegin) {
+    auto screen = std::make_shared<View>(Rect{0, 0, 320, 480});
+    window.addSubview(screen);
+    int actions = 0;
+    auto pinch = std::make_shared<PinchGestureRecognizer>([&](GestureRecognizer&) { ++actions; });
+    auto rotation = std::make_shared<RotationGestureRecognizer>([&](GestureRecognizer&) { ++actions; });
+    screen->addGestureRecognizer(pinch);
+    screen->addGestureRecognizer(rotation);
+    auto touches = [&](std::vector<TouchInput> inputs) {
+        window.handleTouches(inputs, RunLoop::main().now());
+        RunLoop::main().runPending();
+    };
+
+    // A third finger before either began: both fail, and the spread that follows does nothing.
+    touches({{1, TouchPhase::Began, {100, 240}}, {2, TouchPhase::Began, {200, 240}}});
+    touches({{3, TouchPhase::Began, {150, 300}}});
+    EXPECT_EQ(pinch->state(), GestureState::Failed);
+    EXPECT_EQ(rotation->state(), GestureState::Failed);
+    touches({{1, TouchPhase::Moved, {40, 200}}, {2, TouchPhase::Moved, {260, 280}}});
+    touches({{1, TouchPhase::Ended, {40, 200}},
+             {2, TouchPhase::Ended, {260, 280}},
+             {3, TouchPhase::Ended, {150, 300}}});
+    EXPECT_EQ(actions, 0);
+
+    // Two fingers lifted without moving: nothing began, so nothing is reported.
+    fingers.pinch({160, 240}, 100, 100, 1);
+    EXPECT_EQ(actions, 0);
+}
+
 TEST_F(UiAnimationGestureTest, ControlsKeepTheirPressAndLongPressNeedsItsDuration) {
     auto screen = std::make_shared<View>(Rect{0, 0, 320, 480});
     window.addSubview(screen);
