@@ -201,20 +201,28 @@ TEST(BundleImages, GeneratorIsRepeatable) {
     const fs::path bundle = Bundle::directory();
     const fs::path generator = bundle.parent_path() / "tools" / "resgen" / "resgen";
     if (!fs::exists(generator)) GTEST_SKIP() << "no generator beside " << bundle;
-    const fs::path out = fs::temp_directory_path() / ("vl-resgen-" + std::to_string(::getpid()));
-    fs::remove_all(out);
-    const std::vector<std::string> args = {generator.string(), "--out", out.string(), "--font",
-                                           (bundle / "fonts" / "NeutraText-Demi.otf").string(), "--neutral-list",
-                                           (out / "neutral.txt").string()};
-    ASSERT_EQ(run(args), 0);
+    const fs::path base = fs::temp_directory_path() / ("vl-resgen-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    auto generate = [&](const fs::path& out) {
+        return run({generator.string(), "--out", out.string(), "--font",
+                    (bundle / "fonts" / "NeutraText-Demi.otf").string(), "--neutral-list",
+                    (out / "neutral.txt").string()});
+    };
+    ASSERT_EQ(generate(base / "a"), 0);
+    ASSERT_EQ(generate(base / "b"), 0);
+    // Two runs write the same bytes; the interface images are those of the build. (The build's thumbnails
+    // are partly the engine's renders, drawn over these tiles afterwards.)
     int compared = 0;
     for (const char* folder : {"images", "thumbnails"}) {
-        for (const auto& entry : fs::directory_iterator(out / folder)) {
-            const fs::path built = bundle / folder / entry.path().filename();
-            EXPECT_EQ(readAll(entry.path()), readAll(built)) << built;
+        for (const auto& entry : fs::directory_iterator(base / "a" / folder)) {
+            const fs::path again = base / "b" / folder / entry.path().filename();
+            EXPECT_EQ(readAll(entry.path()), readAll(again)) << again;
+            if (std::string(folder) == "images") {
+                EXPECT_EQ(readAll(entry.path()), readAll(bundle / folder / entry.path().filename())) << entry.path();
+            }
             ++compared;
         }
     }
     EXPECT_EQ(compared, static_cast<int>(listedFiles().size()));
-    fs::remove_all(out);
+    fs::remove_all(base);
 }
