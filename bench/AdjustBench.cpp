@@ -1,6 +1,7 @@
 // One slider release of each slider adjustment effect on a 2048 x 1536 working image (its pass, the composite
 // and the screen pass with the frame's read-back) beside the bare pass-through pass at the same size.
-// Target: each within 3 times the pass-through pass.
+// Target: each within 3 times the pass-through pass. Timed by the wall clock: llvmpipe draws on its own
+// threads, so the calling thread's CPU time says little.
 
 #include <benchmark/benchmark.h>
 
@@ -60,7 +61,7 @@ void BM_PassThroughPass(benchmark::State& state) {
         glFinish();
     }
 }
-BENCHMARK(BM_PassThroughPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassThroughPass)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The effect's pass alone, drawn the way the renderer draws it, with every slider away from its rest.
 void BM_AdjustPass(benchmark::State& state, const char* modeName) {
@@ -81,14 +82,14 @@ void BM_AdjustPass(benchmark::State& state, const char* modeName) {
         glFinish();
     }
 }
-BENCHMARK_CAPTURE(BM_AdjustPass, VIBRANCE, "VIBRANCE")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_AdjustPass, SATURATE, "SATURATE")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_AdjustPass, CHANNELS, "CHANNELS")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_AdjustPass, EXPOSURE, "EXPOSURE")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_AdjustPass, ENHANCER, "ENHANCER")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_AdjustPass, TINTER, "TINTER")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_AdjustPass, BWC, "BW&C")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_AdjustPass, TMO, "TMO")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AdjustPass, VIBRANCE, "VIBRANCE")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_AdjustPass, SATURATE, "SATURATE")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_AdjustPass, CHANNELS, "CHANNELS")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_AdjustPass, EXPOSURE, "EXPOSURE")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_AdjustPass, ENHANCER, "ENHANCER")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_AdjustPass, TINTER, "TINTER")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_AdjustPass, BWC, "BW&C")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_AdjustPass, TMO, "TMO")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SliderRelease(benchmark::State& state, const char* modeName) {
     // The working-image file goes to a scratch folder, not the user's documents.
@@ -119,15 +120,15 @@ void BM_SliderRelease(benchmark::State& state, const char* modeName) {
     }
 }
 // The pass-through effect released the same way: the like-for-like baseline of a release.
-BENCHMARK_CAPTURE(BM_SliderRelease, INPUT, "INPUT")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SliderRelease, VIBRANCE, "VIBRANCE")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SliderRelease, SATURATE, "SATURATE")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SliderRelease, CHANNELS, "CHANNELS")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SliderRelease, EXPOSURE, "EXPOSURE")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SliderRelease, ENHANCER, "ENHANCER")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SliderRelease, TINTER, "TINTER")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SliderRelease, BWC, "BW&C")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SliderRelease, TMO, "TMO")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SliderRelease, INPUT, "INPUT")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SliderRelease, VIBRANCE, "VIBRANCE")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SliderRelease, SATURATE, "SATURATE")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SliderRelease, CHANNELS, "CHANNELS")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SliderRelease, EXPOSURE, "EXPOSURE")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SliderRelease, ENHANCER, "ENHANCER")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SliderRelease, TINTER, "TINTER")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SliderRelease, BWC, "BW&C")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SliderRelease, TMO, "TMO")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -28,20 +28,14 @@ vec3 fitGamut(vec3 c, float y, float knee) {
     return clamp(vec3(y) + (c - vec3(y)) * (fitted / u), 0.0, 1.0);
 }
 
-float hueOf(vec3 c, float mx, float chroma) {
-    if (chroma <= 0.0) return 0.0;
-    float h;
-    if (mx == c.r) h = (c.g - c.b) / chroma;
-    else if (mx == c.g) h = (c.b - c.r) / chroma + 2.0;
-    else h = (c.r - c.g) / chroma + 4.0;
-    return fract(h / 6.0);
-}
-
-// 1 for the orange hues and moderate saturations of skin, 0 away from them.
-float skinLikeness(float hue, float sat) {
+// 1 for the orange hues and moderate saturations of skin, 0 away from them. Skin hues lie where red is the
+// largest channel and blue the smallest; there the hue in turns is (g - b) / chroma / 6.
+float skinLikeness(vec3 c, float chroma, float sat) {
+    float orangeSector = step(c.g, c.r) * step(c.b, c.g);
+    float hue = (c.g - c.b) / max(chroma, 1e-6) / 6.0;
     float hueMatch = 1.0 - smoothstep(0.03, 0.08, abs(hue - 0.07));
     float satMatch = smoothstep(0.1, 0.2, sat) * (1.0 - smoothstep(0.6, 0.8, sat));
-    return hueMatch * satMatch;
+    return orangeSector * hueMatch * satMatch;
 }
 
 void main() {
@@ -54,7 +48,7 @@ void main() {
     float sat = chroma / max(mx, 1e-6);
     float y = clamp(dot(g, lumaWeights), 0.0, 1.0);
 
-    float weight = (1.0 - sat) * (1.0 - 0.75 * skinLikeness(hueOf(g, mx, chroma), sat));
+    float weight = (1.0 - sat) * (1.0 - 0.75 * skinLikeness(g, chroma, sat));
     float scale = (1.0 + vibrance * weight) * (1.0 + saturation);
     vec3 t = vec3(y) + (g - vec3(y)) * scale;
     float knee = max(0.75, min(gamutUse(g, y), 1.0));
