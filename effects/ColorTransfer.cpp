@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "effects/ColorMatcher.h"
 #include "platform/base/Log.h"
 
 namespace vl {
@@ -160,6 +161,11 @@ const Matrix3& lms2labMatrix() { return transforms().lms2lab; }
 const Matrix3& lab2lmsMatrix() { return transforms().lab2lms; }
 
 ColorTransfer::ColorTransfer() { transforms(); }
+
+ImagePtr transferColours(const ImagePtr& source, const ImagePtr& target) {
+    [[maybe_unused]] ColorMatcher matcher;
+    return ColorTransfer().processImages(source, target);
+}
 
 // The target contributes only its six statistics and the source's l-alpha-beta values are computed again where
 // they are written, so no value table is kept: memory is one copy of the source's bytes.

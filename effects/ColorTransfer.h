@@ -14,6 +14,10 @@ public:
     ImagePtr processImages(const ImagePtr& source, const ImagePtr& target) const;
 };
 
+// What the renderer's colour-transfer worker runs: a histogram matcher made and dropped beside the transfer,
+// which is all that is asked of it, then the transfer of source towards target.
+ImagePtr transferColours(const ImagePtr& source, const ImagePtr& target);
+
 // The transform functions, on 3 x 3 row-major matrices applied to column vectors.
 using Matrix3 = double[3][3];
 void mat_mul(const Matrix3 a, const Matrix3 b, Matrix3 c);

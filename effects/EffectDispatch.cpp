@@ -12,6 +12,8 @@
 #include "effects/ToneMap.h"
 #include "effects/Vibrance.h"
 #include "effects/Warp.h"
+#include "effects/ColorTransfer.h"
+#include "engine/ColorMatchDelegate.h"
 #include "engine/EffectRegistry.h"
 
 namespace vl {
@@ -51,6 +53,9 @@ std::vector<EffectRow> rows() {
 
 }  // namespace
 
-void installEffectDispatch() { EffectRegistry::install(rows(), make<Input>, makePlain); }
+void installEffectDispatch() {
+    EffectRegistry::install(rows(), make<Input>, makePlain);
+    installColorTransfer(transferColours);
+}
 
 }  // namespace vl

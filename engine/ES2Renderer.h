@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ColorMatchDelegate.h"
 #include "engine/FrameBuffer.h"
 #include "platform/base/Geometry.h"
 #include "platform/graphics/Image.h"
@@ -44,11 +45,11 @@ inline constexpr int divisions = 32;
 // True when the bound frame buffer is complete; otherwise prints the reason on standard output.
 bool checkFramebufferStatus();
 
-class ES2Renderer {
+class ES2Renderer : public ColorMatchDelegate {
 public:
     // Null when no OpenGL ES 2.0 context can be made current.
     static std::unique_ptr<ES2Renderer> create();
-    ~ES2Renderer();
+    ~ES2Renderer() override;
     ES2Renderer(const ES2Renderer&) = delete;
     ES2Renderer& operator=(const ES2Renderer&) = delete;
 
@@ -101,6 +102,22 @@ public:
     // ---- Dispatch by mode name (nullopt: "INPUT")
     bool loadShaders(std::optional<std::string_view> name, View* parent);
     void setEffect(std::optional<std::string_view> name, View* parent);
+
+    // ---- Apply, share and the colour-transfer worker
+    // Bakes what the screen shows into the working image and its file (with the crop view up: opens the crop).
+    void apply();
+    // The final composite as an image item in the sharing sheet shown in view; outlines come back meanwhile.
+    void saveImage(View* view);
+    // Starts a worker recolouring the working-image file towards photo; the overlay shows until it is back.
+    void setSecondImage(const ImagePtr& photo) override;
+    // The worker's result (null when there was none) on the main thread.
+    void doneLoading(const ImagePtr& result);
+    void generateLab();
+    void generateBump();
+    void generateBlur();
+    void generateGradient();
+    // The photo-album completion alert.
+    void imageDidFinishSavingWithError(const ImagePtr& image, bool failed);
 
     // ---- View gestures
     void doubleTap();
@@ -163,6 +180,8 @@ private:
     void bindGeometry();
     void drawElements();
     void setMatrices(int slot, MultiProgram& program, const float* modelview, const float* projection);
+    // The worker's body: reads only the working-image file and the photo; hands back through the main queue.
+    static void myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const ImagePtr& photo);
 
     std::unique_ptr<MultiProgramUI> m_program;
     std::unique_ptr<MultiProgram> non_program;
@@ -207,6 +226,8 @@ private:
     EAGLView* parentView_ = nullptr;
     ShapeMaskPanel* maskManagerView_ = nullptr;
     BrushMaskPanel* brushMaskManagerView_ = nullptr;
+    // Workers' hand-backs check it, so a result arriving after the renderer has gone is dropped.
+    std::shared_ptr<bool> aliveToken_ = std::make_shared<bool>(true);
 };
 
 }  // namespace vl
