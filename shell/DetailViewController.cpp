@@ -5,8 +5,6 @@
 #include "masks/MaskManagerView.h"
 #include "platform/base/Log.h"
 #include "platform/services/PhotoPickerController.h"
-#include "platform/services/SharingService.h"
-#include "platform/services/SharingSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LongPressGestureRecognizer.h"
@@ -14,8 +12,7 @@
 #include "platform/ui/RotationGestureRecognizer.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/Toolbar.h"
-#include "shell/ApplyAndShare.h"
-#include "shell/ShellImage.h"
+#include "platform/ui/ImageCache.h"
 #include "shell/SlidesBar.h"
 
 namespace vl {
@@ -27,8 +24,8 @@ std::shared_ptr<Button> makeButton(const char* name, const char* normal, const c
                                    std::function<void(Control*)> action) {
     auto button = Button::create();
     button->setName(name);
-    button->setImage(shellImage(normal));
-    button->setImage(shellImage(second), secondState);
+    button->setImage(ImageCache::uiImage(normal));
+    button->setImage(ImageCache::uiImage(second), secondState);
     button->addTarget(ControlEvent::TouchUpInside, std::move(action));
     return button;
 }
@@ -67,10 +64,10 @@ void DetailViewController::awakeFromNib() {
     ES2Renderer* renderer = _eaglView->renderer();
 
     // 1-2: backgrounds; every toolbar draws the bar image, with the same image beneath the buttons.
-    mainView_->setBackgroundPattern(shellImage("bga.png"));
-    toolbar_->setBackgroundPattern(shellImage("bar.png"));
-    toolbar_->setBackgroundImage(StretchableImage(shellImage("bar.png")));
-    auto barImage = std::make_shared<ImageView>(StretchableImage(shellImage("bar.png"), 0, 0));
+    mainView_->setBackgroundPattern(ImageCache::uiImage("bga.png"));
+    toolbar_->setBackgroundPattern(ImageCache::uiImage("bar.png"));
+    toolbar_->setBackgroundImage(StretchableImage(ImageCache::uiImage("bar.png")));
+    auto barImage = std::make_shared<ImageView>(StretchableImage(ImageCache::uiImage("bar.png"), 0, 0));
     barImage->setFrame({0, 0, 320, 47});
     toolbar_->addSubview(barImage);
 
@@ -194,13 +191,13 @@ void DetailViewController::longPressDetected(GestureRecognizer&) {}
 // ---- Apply and save
 
 void DetailViewController::applyClicked(Control*) {
-    if (_eaglView) ApplyAndShare::apply(*_eaglView);
+    if (_eaglView) _eaglView->renderer()->apply();
     if (_effectMenu) _effectMenu->selectItem(0, true);
 }
 
+// The sharing sheet shows over this screen's view (this platform's sharing service needs no presenter).
 void DetailViewController::saveImage(Control*) {
-    if (!_eaglView) return;
-    sharingSheet_ = ApplyAndShare::saveImage(*_eaglView, view(), SharingService::shared());
+    if (_eaglView) _eaglView->renderer()->saveImage(view());
 }
 
 void DetailViewController::didReceiveMemoryWarning() { logLine(kMemoryWarning); }

@@ -27,7 +27,6 @@ class Control;
 class EAGLView;
 class GestureRecognizer;
 class PhotoPickerController;
-class SharingSheet;
 class SlidesBar;
 class Toolbar;
 
@@ -107,7 +106,6 @@ public:
     ActionSheet* actionSheet() const { return actionSheet_.get(); }
     ProjectSizeView* psView() const { return psView_.get(); }
     PhotoPickerController* picker() const { return picker_.get(); }
-    SharingSheet* sharingSheet() const { return sharingSheet_.get(); }
 
 private:
     void openGroup(int group, Button* button);
@@ -133,7 +131,6 @@ private:
 
     ViewPtr mainView_;  // the interface file's view, the controller's view once loaded
     std::shared_ptr<PhotoPickerController> picker_;
-    std::shared_ptr<SharingSheet> sharingSheet_;
 };
 
 }  // namespace vl

@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "shell/DetailViewController.h"
 #include "shell/EffectGroups.h"
-#include "shell/ShellImage.h"
+#include "platform/ui/ImageCache.h"
 #include "shell/SlidesBar.h"
 
 namespace vl {
@@ -71,11 +71,11 @@ std::string DetailViewController::menuTitleForItemAtIndex(EffectMenu*, int index
 
 MenuBackground DetailViewController::backgroundColorForMenu(EffectMenu*) {
     MenuBackground background;
-    background.pattern = shellImage("bar45.png");
+    background.pattern = ImageCache::uiImage("bar45.png");
     return background;
 }
 
-ImagePtr DetailViewController::selectedItemImageForMenu(EffectMenu*) { return shellImage("cell45c.png"); }
+ImagePtr DetailViewController::selectedItemImageForMenu(EffectMenu*) { return ImageCache::uiImage("cell45c.png"); }
 
 void DetailViewController::menuItemSelectedAtIndex(EffectMenu*, int index) {
     if (!_eaglView) return;

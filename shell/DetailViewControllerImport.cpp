@@ -7,7 +7,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "shell/DetailViewController.h"
-#include "shell/ShellImage.h"
+#include "platform/ui/ImageCache.h"
 
 namespace vl {
 
@@ -75,7 +75,7 @@ void DetailViewController::imagePickerControllerDidFinishPickingMediaWithInfo(Ph
     psView_ = ProjectSizeView::create(photo, this, {0, 0, f.width(), f.height() + 20});
     if (!psView_) return;
     psView_->setName("psView");
-    psView_->setBackgroundPattern(shellImage("bga.png"));
+    psView_->setBackgroundPattern(ImageCache::uiImage("bga.png"));
     v->addSubview(psView_);
 }
 

@@ -1,11 +1,11 @@
 #include "shell/SlidesBar.h"
 
-#include "shell/ShellImage.h"
+#include "platform/ui/ImageCache.h"
 
 namespace vl {
 
 SlidesBar::SlidesBar(const Rect& frame) : View(frame) {
-    setBackgroundPattern(shellImage("bgb.png"));
+    setBackgroundPattern(ImageCache::uiImage("bgb.png"));
     setOpaque(false);
     setAlpha(kCreatedAlpha);
 }

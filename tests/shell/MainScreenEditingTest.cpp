@@ -6,7 +6,6 @@
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/graphics/JPEGEncoder.h"
 #include "platform/base/Paths.h"
-#include "platform/services/SharingSheet.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/Button.h"
 #include "support/GLTestContext.h"
@@ -17,6 +16,13 @@ namespace {
 // Left half dark red, right half light blue: a mirror turns it round.
 ImagePtr halves(int w, int h) {
     return makeImage(w, h, [w](int x, int) { return x < w / 2 ? Rgba{160, 20, 20, 255} : Rgba{40, 120, 220, 255}; });
+}
+
+// The sheet over the window now (null when none).
+ActionSheet* shownSheet(Window* w) {
+    for (auto& o : w->overlays())
+        if (auto* s = dynamic_cast<ActionSheet*>(o.get()); s && s->isVisible()) return s;
+    return nullptr;
 }
 
 ImagePtr workingFile() { return ImageDecoder::decodeFile(paths::documentsDir() + "/Vistelune"); }
@@ -125,8 +131,8 @@ TEST_F(MainScreenTest, ApplyBakesTheEffectIntoTheWorkingImageAndItsFile) {
 
 TEST_F(MainScreenTest, SaveShowsTheSharingSheetWithOrWithoutAPicture) {
     screen->saveImage(nullptr);
-    ASSERT_TRUE(screen->sharingSheet() && screen->sharingSheet()->actionSheet());
-    ActionSheet* empty = screen->sharingSheet()->actionSheet();
+    ActionSheet* empty = shownSheet(app->window());
+    ASSERT_NE(empty, nullptr);
     ASSERT_EQ(empty->numberOfButtons(), 1);
     EXPECT_EQ(empty->buttonTitleAtIndex(0), "Cancel");
     tap(empty->buttonAtIndex(0));
@@ -134,7 +140,7 @@ TEST_F(MainScreenTest, SaveShowsTheSharingSheetWithOrWithoutAPicture) {
 
     r->openImage(halves(400, 300), true);
     tap(app->window()->viewWithName("saveButton"));
-    ActionSheet* sheet = screen->sharingSheet()->actionSheet();
+    ActionSheet* sheet = shownSheet(app->window());
     ASSERT_TRUE(sheet && sheet->numberOfButtons() > 1);
     EXPECT_EQ(sheet->buttonTitleAtIndex(0), "Save to Photo Album");
     tap(sheet->buttonAtIndex(0));
