@@ -136,6 +136,49 @@ TEST_F(EditorHeadlessTest, AnAppliedEffectIsInTheFileAndTheSavedPicture) {
     EXPECT_LT(meanDifference(*after, *picture), 3.0);
 }
 
+TEST_F(EditorHeadlessTest, AnEffectLimitedByADraggedMaskChangesThePictureInsideTheCircleOnly) {
+    EditorRun opened = run("import-photo.txt");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    ImagePtr before = ImageDecoder::decodeFile(workingImageFile().string());
+    EditorRun edited = run("mask-apply.txt");
+    ASSERT_EQ(edited.status, 0) << edited.output;
+    ImagePtr after = ImageDecoder::decodeFile(workingImageFile().string());
+    ASSERT_TRUE(before && after);
+    ASSERT_EQ(after->pixelWidth(), before->pixelWidth());
+
+    // A new mask is a circle of a quarter of the picture's width, feathered over its outer half: inside half
+    // that radius the picture is the mirrored photo, beyond the radius it is the photo untouched.
+    const int w = before->pixelWidth(), h = before->pixelHeight();
+    auto difference = [&](int x, int y, bool mirrored) {
+        int d = 0;
+        const uint8_t* p = before->pixel(mirrored ? w - 1 - x : x, y);
+        for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(int(p[c]) - int(after->pixel(x, y)[c])));
+        return d;
+    };
+    double sx = 0, sy = 0;
+    long flipped = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (difference(x, y, true) < 10 && difference(x, y, false) > 30) {
+                sx += x;
+                sy += y;
+                ++flipped;
+            }
+    ASSERT_GT(flipped, 5000) << "the effect left no mark";
+    const double cx = sx / flipped, cy = sy / flipped;
+    EXPECT_GT(std::hypot(cx - w / 2.0, cy - h / 2.0), 50) << "the drag did not move the mask";
+    const double radius = 0.25 * w;
+    long wrongInside = 0, wrongOutside = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double d = std::hypot(x - cx, y - cy);
+            if (d < radius / 2 - 6 && difference(x, y, true) > 12) ++wrongInside;
+            if (d > radius + 6 && difference(x, y, false) > 12) ++wrongOutside;
+        }
+    EXPECT_EQ(wrongInside, 0) << "centre (" << cx << ", " << cy << ")";
+    EXPECT_EQ(wrongOutside, 0) << "centre (" << cx << ", " << cy << ")";
+}
+
 TEST_F(EditorHeadlessTest, WithoutACameraTakePhotoSaysSo) {
     setting(R"({"cameraDevice": "/nonexistent/video0"})");
     EditorRun r = run("camera-missing.txt");
