@@ -1,5 +1,6 @@
-// Colour transfer of a 2048 x 1536 working image towards a 4000 x 3000 photo: the table-free parallel transfer
-// beside the plain single-threaded layout with a value table of one double per byte for both images.
+// Colour transfer of a 2048 x 1536 working image towards a 4000 x 3000 photo: the parallel transfer that keeps
+// only the target's statistics, beside the plain single-threaded layout with a value table of one double per
+// byte for both images.
 // Peak memory is the peak of heap bytes in use during one transfer, above the inputs already loaded.
 #include <benchmark/benchmark.h>
 
@@ -66,7 +67,7 @@ double peakMegabytes(Transfer transfer) {
     return double(heapPeak.load() - before) / (1024.0 * 1024.0);
 }
 
-void BM_TransferTableFreeParallel(benchmark::State& state) {
+void BM_TransferTargetStatisticsOnlyParallel(benchmark::State& state) {
     const Inputs& in = inputs();
     for (auto _ : state) benchmark::DoNotOptimize(ColorTransfer().processImages(in.source, in.target));
     state.counters["peak_MiB"] = peakMegabytes([&] { return ColorTransfer().processImages(in.source, in.target); });
@@ -82,5 +83,5 @@ void BM_TransferPlainTablesSingleThread(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_TransferPlainTablesSingleThread)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK(BM_TransferTableFreeParallel)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_TransferTargetStatisticsOnlyParallel)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -63,17 +64,16 @@ void parallelFor(size_t count, Work work) {
     for (auto& th : pool) th.join();
 }
 
-// Means then population deviations of an image's pixels, without a value table: the slices' sums are added in
-// slice order, so the result is the same on every run.
-void statistics(const Image& image, double stats[6]) {
-    const size_t count = static_cast<size_t>(image.pixelWidth()) * image.pixelHeight();
-    const uint8_t* bytes = image.pixels().data();
+// Means then population deviations of the l-alpha-beta values of count pixels; labAt(i, lab) gives pixel i's.
+// The slices' sums are added in slice order, so the result is the same on every run.
+template <typename LabAt>
+void statistics(size_t count, LabAt labAt, double stats[6]) {
     std::vector<Sums> partial(64);
     parallelFor(count, [&](size_t slice, size_t begin, size_t end) {
         Sums sums;
         double lab[3];
         for (size_t i = begin; i < end; ++i) {
-            labOfPixel(bytes + i * 4, lab);
+            labAt(i, lab);
             sums.add(lab);
         }
         partial[slice] = sums;
@@ -167,24 +167,26 @@ ImagePtr transferColours(const ImagePtr& source, const ImagePtr& target) {
     return ColorTransfer().processImages(source, target);
 }
 
-// The target contributes only its six statistics and the source's l-alpha-beta values are computed again where
-// they are written, so no value table is kept: memory is one copy of the source's bytes.
+// The target contributes only its six statistics, computed as its pixels stream by; the source keeps its
+// l-alpha-beta values (three doubles a pixel) between its statistics and the write.
 ImagePtr ColorTransfer::processImages(const ImagePtr& source, const ImagePtr& target) const {
     if (!source || !target) {
         logLine("Colour transfer skipped: an image is missing");
         return nullptr;
     }
-    double S[6], T[6];
-    statistics(*source, S);
-    statistics(*target, T);
-    std::vector<uint8_t> bytes = source->pixels();
     const size_t count = static_cast<size_t>(source->pixelWidth()) * source->pixelHeight();
+    std::vector<uint8_t> bytes = source->pixels();
+    std::unique_ptr<double[]> lab(new double[count * 3]);  // every entry is written before it is read
     parallelFor(count, [&](size_t, size_t begin, size_t end) {
-        double lab[3];
-        for (size_t i = begin; i < end; ++i) {
-            labOfPixel(bytes.data() + i * 4, lab);
-            writeTransferred(bytes.data() + i * 4, lab, S, T);
-        }
+        for (size_t i = begin; i < end; ++i) labOfPixel(bytes.data() + i * 4, lab.get() + i * 3);
+    });
+    double S[6], T[6];
+    statistics(count, [&](size_t i, double out[3]) { std::copy_n(lab.get() + i * 3, 3, out); }, S);
+    const uint8_t* targetBytes = target->pixels().data();
+    statistics(static_cast<size_t>(target->pixelWidth()) * target->pixelHeight(),
+               [&](size_t i, double out[3]) { labOfPixel(targetBytes + i * 4, out); }, T);
+    parallelFor(count, [&](size_t, size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) writeTransferred(bytes.data() + i * 4, lab.get() + i * 3, S, T);
     });
     return Image::create(source->pixelWidth(), source->pixelHeight(), std::move(bytes), 1.0, ImageOrientation::Up);
 }
