@@ -65,7 +65,9 @@ void RunLoop::autorelease(std::shared_ptr<const void> object) {
 
 void RunLoop::runPending() {
     runPosted();
-    while (runOneDueTimer(now())) runPosted();
+    // Timers due by now, not by whenever the last one ends: slow timers must not keep this round going.
+    const double upTo = now();
+    while (runOneDueTimer(upTo)) runPosted();
     // Releasing may run destructors that autorelease again; those wait for the next round.
     std::vector<std::shared_ptr<const void>> dropping;
     dropping.swap(temporaries_);
@@ -122,6 +124,9 @@ bool RunLoop::runOneDueTimer(double upTo) {
     std::function<void()> fn;
     if (best->second.repeats) {
         best->second.due += best->second.interval;
+        // On real time a late loop skips the ticks it missed: catching up could never end when a tick takes
+        // longer than its interval.
+        if (!virtual_ && best->second.due <= upTo) best->second.due = upTo + best->second.interval;
         fn = best->second.fn;  // copy: the timer may be cancelled by its own callback
     } else {
         fn = std::move(best->second.fn);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -35,6 +36,22 @@ TEST(RunLoopTest, VirtualClockRunsTimersInDueOrderAtTheirTimes) {
     EXPECT_EQ(log, (std::vector<std::string>{"a@1", "posted", "b@3"}));
     EXPECT_EQ(ticks, 2);
     EXPECT_DOUBLE_EQ(loop.now(), 1.05);
+}
+
+TEST(RunLoopTest, LateRepeatingTimerOnTheRealClockSkipsMissedTicks) {
+    // A tick slower than its interval must not keep runPending() busy catching up forever.
+    RunLoop& loop = RunLoop::main();
+    loop.useVirtualClock(false);
+    int ticks = 0;
+    auto id = loop.addTimer(0.001, [&] {
+        ++ticks;
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    loop.runPending();
+    EXPECT_EQ(ticks, 1);
+    loop.cancelTimer(id);
+    loop.reset();
 }
 
 TEST(RunLoopTest, TemporariesLiveUntilTheEventIsHandled) {
