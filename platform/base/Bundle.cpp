@@ -43,7 +43,8 @@ void Bundle::overrideDirectory(const std::string& dir) {
 }
 
 std::string Bundle::pathForResource(const std::string& name, const std::string& type) {
-    if (name.empty() || name.find("..") != std::string::npos) return {};
+    // Names stay inside the bundle: no parent steps, no absolute paths.
+    if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) return {};
     const std::string file = type.empty() ? name : name + "." + type;
     const fs::path root = directory();
     std::error_code ec;

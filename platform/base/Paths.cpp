@@ -1,5 +1,6 @@
 #include "platform/base/Paths.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -68,7 +69,9 @@ bool ensureDirectory(const std::string& path) {
 bool writeFileAtomically(const std::string& path, const void* data, size_t size) {
     fs::path target(path);
     if (target.has_parent_path() && !ensureDirectory(target.parent_path().string())) return false;
-    std::string temp = path + ".tmp-" + std::to_string(::getpid());
+    // Unique per process and per call, so two writers of one file never share a temporary.
+    static std::atomic<unsigned> counter{0};
+    std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return false;
@@ -95,6 +98,9 @@ bool writeFileAtomically(const std::string& path, const std::string& contents) {
 }
 
 bool readFile(const std::string& path, std::string& contents) {
+    // A folder or a pipe opens as a stream too, and would read as empty or block.
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream ss;

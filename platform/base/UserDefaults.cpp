@@ -19,7 +19,14 @@ UserDefaults::~UserDefaults() { synchronize(); }
 
 void UserDefaults::load() {
     std::string text;
-    if (!paths::readFile(path_, text)) return;  // no file yet: empty
+    if (!paths::readFile(path_, text)) {
+        std::error_code ec;
+        if (std::filesystem::exists(path_, ec)) {
+            unreadable_ = true;
+            logLine("User defaults " + path_ + " cannot be read; they are kept as they are and not written");
+        }
+        return;  // no file yet: empty
+    }
     nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     if (!parsed.is_discarded() && parsed.is_object()) {
         values_ = std::move(parsed);
@@ -96,6 +103,7 @@ void UserDefaults::remove(const std::string& key) {
 bool UserDefaults::synchronize() {
     std::lock_guard lock(mutex_);
     if (!dirty_) return true;
+    if (unreadable_) return false;
     // Invalid UTF-8 in a string is replaced rather than failing the whole write.
     const std::string text = values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (!paths::writeFileAtomically(path_, text)) {

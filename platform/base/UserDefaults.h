@@ -58,6 +58,7 @@ private:
     std::string path_;
     mutable std::mutex mutex_;
     nlohmann::json values_ = nlohmann::json::object();
+    bool unreadable_ = false;  // a file is there but could not be read: never write over it
     bool dirty_ = false;
 };
 

@@ -72,6 +72,21 @@ TEST(BaseUserDefaults, CorruptFileIsLoggedKeptAsideAndReadAsEmpty) {
     }
 }
 
+TEST(BaseUserDefaults, AFileThatCannotBeReadIsNeverWrittenOver) {
+    TempDir dir;
+    // A folder where the file should be cannot be read as defaults (root reads any mode, so no chmod here).
+    const fs::path file = dir.path / "defaults.json";
+    fs::create_directories(file / "keep");
+    test::LogCapture log;
+    {
+        UserDefaults defaults(file.string());
+        defaults.setBool("showHelp", false);
+        EXPECT_FALSE(defaults.synchronize());
+    }
+    EXPECT_TRUE(fs::is_directory(file / "keep"));
+    EXPECT_FALSE(log.lines.empty());
+}
+
 TEST(BaseUserDefaults, StandardLivesInTheConfigFolder) {
     EXPECT_EQ(UserDefaults::standard().path(), paths::configDir() + "/defaults.json");
 }

@@ -26,5 +26,6 @@ TEST(Bundle, FindsResourcesOneFolderDownAndRefusesEscapes) {
     EXPECT_FALSE(Bundle::pathForResource("settings", "json").empty());
     EXPECT_TRUE(Bundle::pathForResource("no-such-resource", "png").empty());
     EXPECT_TRUE(Bundle::pathForResource("../CMakeCache", "txt").empty());
+    EXPECT_TRUE(Bundle::pathForResource("/etc/hostname", "").empty());
     EXPECT_FALSE(Settings::string("shaderPassphrase").empty());
 }
