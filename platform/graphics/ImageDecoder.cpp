@@ -7,14 +7,12 @@
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/graphics/ExifOrientation.h"
+#include "platform/graphics/ImageLimits.h"
 #include "platform/graphics/JPEGDecoder.h"
 #include "platform/graphics/PNGDecoder.h"
 
 namespace vl {
 namespace {
-
-// Files above this are refused before reading: no JPEG or PNG within the pixel cap needs more.
-constexpr uintmax_t kMaxFileBytes = 512ull * 1024 * 1024;
 
 ImagePtr decodeBytes(const uint8_t* bytes, size_t size, std::string& error) {
     static const uint8_t pngMagic[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -38,7 +36,7 @@ ImagePtr decodeBytes(const uint8_t* bytes, size_t size, std::string& error) {
 ImagePtr ImageDecoder::decodeFile(const std::string& path) {
     std::error_code ec;
     uintmax_t bytes = std::filesystem::file_size(path, ec);
-    if (!ec && bytes > kMaxFileBytes) {
+    if (!ec && bytes > kMaxImageFileBytes) {
         logLine("Cannot decode image " + path + ": file too large");
         return nullptr;
     }

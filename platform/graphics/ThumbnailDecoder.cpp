@@ -1,6 +1,7 @@
 #include "platform/graphics/ThumbnailDecoder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <climits>
 #include <memory>
 
@@ -38,6 +39,11 @@ ImagePtr centreSquare(const ImagePtr& upright) {
 }  // namespace
 
 ImagePtr ThumbnailDecoder::decodeFile(const std::string& path, int side) {
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) > kMaxImageFileBytes && !ec) {
+        logLine("Cannot make a thumbnail of " + path + ": file too large");
+        return nullptr;
+    }
     std::string contents;
     if (!paths::readFile(path, contents)) {
         logLine("Cannot make a thumbnail of " + path + ": cannot read the file");
