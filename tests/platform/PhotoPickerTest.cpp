@@ -200,7 +200,10 @@ TEST_F(PhotoPickerTest, ThumbnailMatchesTheFullPhotoUprightAndSquare) {
 
 TEST_F(PhotoPickerTest, ThumbnailOfABrokenFileIsNullAndSaysWhy) {
     fillLibrary();
-    for (const char* name : {"cut.jpg", "huge.png", "empty.jpg", "notes.jpg", "missing.jpg"}) {
+    // A file far larger than any photo (sparse, so it costs no disk) is refused before it is read.
+    std::ofstream(library / "vast.jpg").put('\xff');
+    std::filesystem::resize_file(library / "vast.jpg", 600ull * 1024 * 1024);
+    for (const char* name : {"cut.jpg", "huge.png", "empty.jpg", "notes.jpg", "missing.jpg", "vast.jpg"}) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(ThumbnailDecoder::decodeFile((library / name).string(), 150), nullptr) << name;
         std::string err = testing::internal::GetCapturedStderr();
