@@ -12,6 +12,8 @@ std::shared_ptr<SharingSheet> SharingSheet::show(std::optional<ShareItem> item, 
     std::vector<ShareService*> favourites;
     if (sheet->item_) favourites = service.sheetServices(sheet->item_->kind);
     sheet->present(std::move(favourites), sheet->item_.has_value() && service.showsMoreButton());
+    // A view with no window shows no sheet; nothing will dismiss it, so it must not keep itself.
+    if (!sheet->sheet_->isVisible()) sheet->self_.reset();
     return sheet;
 }
 

@@ -17,7 +17,7 @@ struct CachedSurface {
     cairo_surface_t* surface = nullptr;
 };
 
-// Surfaces by image; an entry whose image has gone is dropped the next time the cache grows.
+// Surfaces by image; an entry whose image has gone is dropped the next time a surface is added.
 std::map<const Image*, CachedSurface>& surfaceCache() {
     static std::map<const Image*, CachedSurface> cache;
     return cache;
@@ -49,14 +49,14 @@ cairo_surface_t* Canvas::surfaceFor(const ImagePtr& image) {
         cairo_surface_destroy(it->second.surface);
         cache.erase(it);
     }
-    if (cache.size() >= 64) {
-        for (auto i = cache.begin(); i != cache.end();) {
-            if (i->second.image.expired()) {
-                cairo_surface_destroy(i->second.surface);
-                i = cache.erase(i);
-            } else {
-                ++i;
-            }
+    // Images come and go with every presented frame: drop the surfaces of those that have gone before adding one,
+    // so dead frames never pile up.
+    for (auto i = cache.begin(); i != cache.end();) {
+        if (i->second.image.expired()) {
+            cairo_surface_destroy(i->second.surface);
+            i = cache.erase(i);
+        } else {
+            ++i;
         }
     }
     cairo_surface_t* s = createCairoSurface(*image);

@@ -99,3 +99,9 @@ TEST_F(SharingSheetTest, WithoutAnItemOnlyCancelIsOffered) {
     auto sheet = SharingSheet::show(std::nullopt, screen.get(), *service);
     EXPECT_EQ(titles(sheet->actionSheet()), (std::vector<std::string>{"Cancel"}));
 }
+
+TEST_F(SharingSheetTest, ASheetAskedForOffScreenIsFreedWhenLetGo) {
+    auto offScreen = std::make_shared<View>(Rect{0, 0, 320, 480});
+    std::weak_ptr<SharingSheet> weak = SharingSheet::show(item(), offScreen.get(), *service);
+    EXPECT_TRUE(weak.expired());
+}
