@@ -26,12 +26,11 @@ bool allTransparent(const Image& image) {
 // The brush texture's middle texel: the white dab is opaque white there, the black one opaque black.
 Rgba brushMiddle(BrushMaskManager& manager) { return pixelAt(*readTexture(*manager.brushTexture(), 128, 128), 64, 64); }
 
-// After a new photo and after delete: a fresh transparent mask of the image size, white brush, size 150, slider 0.5,
-// invert off.
-void expectFreshBrush(BrushMaskManagerView& panel, int width, int height, const GLTexture* old) {
+// After a new photo and after delete: a fresh transparent mask of the image size (after painting, its transparency
+// is what shows it is new: a freed texture's address may come back), white brush, size 150, slider 0.5, invert off.
+void expectFreshBrush(BrushMaskManagerView& panel, int width, int height) {
     BrushMaskManager& m = *panel.brushMaskManager();
     ASSERT_NE(m.maskTexture(), nullptr);
-    EXPECT_NE(m.maskTexture(), old);
     EXPECT_FLOAT_EQ(m.imageWidth(), static_cast<float>(width));
     EXPECT_FLOAT_EQ(m.imageHeight(), static_cast<float>(height));
     EXPECT_TRUE(allTransparent(*readTexture(*m.maskTexture(), width, height)));
@@ -76,7 +75,7 @@ TEST_F(DrawerTest, BrushPanelAtCreationHasNoTexturesUntilTheFirstPhoto) {
 TEST_F(DrawerTest, NewPhotoAndDeleteGiveAFreshMaskAndTheWhiteBrush) {
     openPhoto(1024, 768);
     BrushMaskManagerView& p = *brush;
-    expectFreshBrush(p, 1024, 768, nullptr);
+    expectFreshBrush(p, 1024, 768);
     EXPECT_EQ(p.frame(), BrushMaskManagerView::kClosedFrame);
 
     // Paint with white, switch to black, invert, a bigger brush.
@@ -98,17 +97,16 @@ TEST_F(DrawerTest, NewPhotoAndDeleteGiveAFreshMaskAndTheWhiteBrush) {
     EXPECT_FLOAT_EQ(m.brushSize(), 250.0f);
     EXPECT_EQ(presents(), beforeSlider);  // the size only applies to the next dab
 
-    const GLTexture* painted = m.maskTexture();
     const int beforeDelete = presents();
     p.deleteMaskClicked(nullptr);
-    expectFreshBrush(p, 1024, 768, painted);
+    expectFreshBrush(p, 1024, 768);
     EXPECT_GT(presents(), beforeDelete);
     EXPECT_TRUE(p.isVisible());  // delete leaves the drawer open
 
     // Another photo: a mask of its size, and the drawer closed with painting off.
     p.blackClicked(nullptr);
     openPhoto(300, 200);
-    expectFreshBrush(p, 300, 200, nullptr);
+    expectFreshBrush(p, 300, 200);
     EXPECT_EQ(p.frame(), BrushMaskManagerView::kClosedFrame);
     EXPECT_FALSE(p.showMask());
     EXPECT_FALSE(r->getIsBrushMasking());
