@@ -179,6 +179,37 @@ TEST_F(EditorHeadlessTest, AnEffectLimitedByADraggedMaskChangesThePictureInsideT
     EXPECT_EQ(wrongOutside, 0) << "centre (" << cx << ", " << cy << ")";
 }
 
+TEST_F(EditorHeadlessTest, FlipsSecondPresetShowsThePictureUpsideDown) {
+    EditorRun r = run("flip-preset.txt");
+    ASSERT_EQ(r.status, 0) << r.output;
+    ImagePtr before = ImageDecoder::decodeFile((home / "before.png").string());
+    ImagePtr after = ImageDecoder::decodeFile((home / "after.png").string());
+    ASSERT_TRUE(before && after);
+    // Each row of the picture on the new screen (2 pixels a point) is the old screen's row mirrored about the
+    // picture's middle.
+    const int w = before->pixelWidth();
+    // The GL view stands at 44 points below the top, 416 points high; a 1024 x 682 picture fitted into it
+    // is 310 points wide and centred, so its rows run between these pixel rows.
+    const double shownHeight = 682.0 / (1024.0 / 310.0);
+    const int top = static_cast<int>(std::ceil((44 + (416 - shownHeight) / 2) * 2)) + 2;
+    const int bottom = static_cast<int>(std::floor((44 + (416 + shownHeight) / 2) * 2)) - 3;
+    double sum = 0, unchanged = 0;
+    long n = 0;
+    for (int y = top; y <= bottom; y += 3)
+        for (int x = 20; x < w - 20; x += 3) {
+            const uint8_t* a = after->pixel(x, y);
+            const uint8_t* b = before->pixel(x, top + bottom - y);
+            const uint8_t* c = before->pixel(x, y);
+            for (int k = 0; k < 3; ++k) {
+                sum += std::abs(int(a[k]) - int(b[k]));
+                unchanged += std::abs(int(a[k]) - int(c[k]));
+            }
+            ++n;
+        }
+    EXPECT_LT(sum / (3.0 * n), 6.0) << "not the picture mirrored top to bottom";
+    EXPECT_GT(unchanged / (3.0 * n), 15.0) << "the picture did not change";
+}
+
 TEST_F(EditorHeadlessTest, WithoutACameraTakePhotoSaysSo) {
     setting(R"({"cameraDevice": "/nonexistent/video0"})");
     EditorRun r = run("camera-missing.txt");
