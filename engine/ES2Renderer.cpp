@@ -114,6 +114,11 @@ bool ES2Renderer::init() {
     blend_program = std::make_unique<MultiProgram>();
     blend_program->loadWithShaderName("blend");
     blend_program->setDefaults(imageWidth, imageHeight);
+    plainBlendProgram_ = std::make_unique<MultiProgram>();
+    std::string blendText;
+    if (paths::readFile(Bundle::pathForResource("blend", "fsh"), blendText))
+        plainBlendProgram_->loadWithShaderString("#define WITHOUT_MASKS\n" + blendText);
+    plainBlendProgram_->setDefaults(imageWidth, imageHeight);
     m_program = EffectRegistry::makePlain();
     if (m_program) m_program->setDefaults(imageWidth, imageHeight);
 
@@ -133,6 +138,7 @@ ES2Renderer::~ES2Renderer() {
     m_program.reset();
     non_program.reset();
     blend_program.reset();
+    plainBlendProgram_.reset();
     bufferUIImage.reset();
     removeTextures();
     passTexture_.reset();
@@ -331,6 +337,7 @@ void ES2Renderer::openImage(const ImagePtr& image, bool resetZoom) {
     saveImageToDir(image, "Vistelune");  // a failed write is logged; the picture stays open
     non_program->setDefaults(imageWidth, imageHeight);
     blend_program->setDefaults(imageWidth, imageHeight);
+    plainBlendProgram_->setDefaults(imageWidth, imageHeight);
     FrameBufferUtils::Create(m_snapshotFrameBuffer, imageWidth, imageHeight);
     FrameBufferUtils::UseRenderBuffer(m_snapshotFrameBuffer);
     installInput();

@@ -186,6 +186,7 @@ private:
     std::unique_ptr<MultiProgramUI> m_program;
     std::unique_ptr<MultiProgram> non_program;
     std::unique_ptr<MultiProgram> blend_program;
+    std::unique_ptr<MultiProgram> plainBlendProgram_;  // "blend" without the mask arithmetic, when no mask limits
     GLContext* m_context = nullptr;  // the application's one context
     GLLayer* layer_ = nullptr;       // the GL view's layer, owned by the view
     int m_backingWidth = -1;

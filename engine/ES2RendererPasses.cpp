@@ -139,35 +139,39 @@ void ES2Renderer::renderOpacity(bool final) {
     bindTexture(bufferTexture_, 0);
     bindTexture(preOpacityTexture_, 1);
 
-    MultiProgram& p = *blend_program;
+    const float W = static_cast<float>(imageWidth), H = static_cast<float>(imageHeight);
+    BrushMaskModel* brush = brushMaskManagerView_ ? brushMaskManagerView_->brushMaskManager() : nullptr;
+    GLTexture* brushMask = brush ? brush->maskTexture() : nullptr;
+    // Shapes; also the brush mode before the brush panel has a mask, which would sample nothing.
+    const bool brushing = usingBrushmasking == 1.0f && brushMask;
+    float block[16];
+    std::fill(std::begin(block), std::end(block), -1.0f);
+    int selected = -1;
+    if (ShapeMaskModel* masks = !brushing && maskManagerView_ ? maskManagerView_->maskManager() : nullptr)
+        selected = masks->getMasks(block);
+    const bool anyShape = block[2] >= 0 || block[6] >= 0 || block[10] >= 0 || block[14] >= 0;
+    // With nothing to limit it (and so nothing to outline) the composite is the plain mix.
+    const bool limited = brushing || anyShape || !plainBlendProgram_ || plainBlendProgram_->programId() == 0;
+
+    MultiProgram& p = limited ? *blend_program : *plainBlendProgram_;
     p.useProgram();
     p.putValues();
     setInt(p, "heroTexture", 0);
     setInt(p, "curveTexture", 1);
     setFloat(p, "opacity", opacity);
-
-    const float W = static_cast<float>(imageWidth), H = static_cast<float>(imageHeight);
-    BrushMaskModel* brush = brushMaskManagerView_ ? brushMaskManagerView_->brushMaskManager() : nullptr;
-    GLTexture* brushMask = brush ? brush->maskTexture() : nullptr;
-    if (usingBrushmasking == 1.0f && brushMask) {
+    if (brushing) {
         brushMask->bindToTextureUnit(GL_TEXTURE2);
         setFloat(p, "useBrush", 1.0f);
         setInt(p, "maskTexture", 2);
         setFloat(p, "invertBrush", brushMaskManagerView_->modeMask() ? 1.0f : 0.0f);
-    } else {
-        // Shapes; also the brush mode before the brush panel has a mask, which would sample nothing.
-        setFloat(p, "drawMask", maskManagerView_ && maskManagerView_->showMask() ? 1.0f : 0.0f);
+    } else if (limited) {
+        // Outlines never reach a read-back.
+        setFloat(p, "drawMask", maskManagerView_ && maskManagerView_->showMask() && !final ? 1.0f : 0.0f);
         setFloat(p, "useBrush", 0.0f);
         setFloat(p, "ratio", W > 0 ? H / W : 1.0f);
         setFloat(p, "invert", maskManagerView_ && maskManagerView_->modeMask() ? 1.0f : 0.0f);
-        float block[16];
-        std::fill(std::begin(block), std::end(block), -1.0f);
-        int selected = -1;
-        if (ShapeMaskModel* masks = maskManagerView_ ? maskManagerView_->maskManager() : nullptr)
-            selected = masks->getMasks(block);
         glUniformMatrix4fv(p.getUniformHandler("maskData"), 1, GL_FALSE, block);
         setFloat(p, "selectedMask", static_cast<float>(selected));
-        if (final) setFloat(p, "drawMask", 0.0f);  // outlines never reach a read-back
     }
 
     const mat4 modelview = mat4::Scale(W, H, 0);

@@ -11,6 +11,8 @@
 //
 // While drawMask is 1 each circle's rim is drawn as a ring 0.005 picture widths wide, white at 75 %,
 // the selected one orange, opaque and twice as wide, on top of the others.
+//
+// Compiled a second time with WITHOUT_MASKS defined, for the composites no mask limits.
 precision highp float;
 
 varying vec2 TextureCoord;
@@ -85,6 +87,16 @@ vec4 outlines(vec4 colour)
     return selectedRing + colour * (1.0 - selectedRing.a);
 }
 
+#ifdef WITHOUT_MASKS
+// The same composite when no mask limits it: what the masked main gives with no circle and no brush, without
+// paying for their arithmetic (a software rasteriser runs every branch).
+void main(void)
+{
+    vec4 working = texture2D(heroTexture, TextureCoord);
+    vec4 effect = texture2D(curveTexture, TextureCoord);
+    gl_FragColor = mix(working, effect, clamp(opacity, 0.0, 1.0));
+}
+#else
 void main(void)
 {
     vec4 working = texture2D(heroTexture, TextureCoord);
@@ -100,3 +112,4 @@ void main(void)
     if (useBrush < 0.5 && drawMask > 0.5) colour = outlines(colour);
     gl_FragColor = colour;
 }
+#endif
