@@ -9,16 +9,7 @@ uniform float brightness;
 uniform float contrast;
 uniform float exposure;
 
-vec3 toLinear(vec3 c) {
-    vec3 curve = pow((max(c, 0.0) + 0.055) / 1.055, vec3(2.4));
-    return mix(c / 12.92, curve, step(0.04045, c));
-}
-
-vec3 toDisplay(vec3 x) {
-    x = max(x, 0.0);
-    vec3 curve = 1.055 * pow(max(x, 1e-10), vec3(1.0 / 2.4)) - 0.055;
-    return mix(x * 12.92, curve, step(0.0031308, x));
-}
+#include "colour.glsl"
 
 void main() {
     vec3 c = texture2D(heroTexture, TextureCoord).rgb;

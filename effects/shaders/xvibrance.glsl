@@ -8,25 +8,7 @@ uniform float vibrance;
 uniform float gamma;
 uniform float saturation;
 
-const vec3 lumaWeights = vec3(0.2126, 0.7152, 0.0722);
-
-// How far a colour sits on its way from grey y to the edge of the RGB cube (1 = on the edge).
-float gamutUse(vec3 c, float y) {
-    vec3 d = c - vec3(y);
-    vec3 u = max(d / max(1.0 - y, 1e-6), -d / max(y, 1e-6));
-    return max(max(u.r, u.g), u.b);
-}
-
-// Pulls chroma back toward grey y so that the colour fits the cube: up to the knee nothing changes, beyond
-// it the excess is compressed smoothly instead of clipped, so saturated gradients keep their shape.
-vec3 fitGamut(vec3 c, float y, float knee) {
-    float u = gamutUse(c, y);
-    if (u <= knee) return clamp(c, 0.0, 1.0);
-    float room = 1.0 - knee;
-    float e = (u - knee) / max(room, 1e-6);
-    float fitted = knee + room * e / (1.0 + e);
-    return clamp(vec3(y) + (c - vec3(y)) * (fitted / u), 0.0, 1.0);
-}
+#include "colour.glsl"
 
 // 1 for the orange hues and moderate saturations of skin, 0 away from them. Skin hues lie where red is the
 // largest channel and blue the smallest; there the hue in turns is (g - b) / chroma / 6.

@@ -7,22 +7,7 @@ uniform sampler2D heroTexture;
 uniform float boost;
 uniform float bright;
 
-const vec3 lumaWeights = vec3(0.2126, 0.7152, 0.0722);
-
-float gamutUse(vec3 c, float y) {
-    vec3 d = c - vec3(y);
-    vec3 u = max(d / max(1.0 - y, 1e-6), -d / max(y, 1e-6));
-    return max(max(u.r, u.g), u.b);
-}
-
-vec3 fitGamut(vec3 c, float y, float knee) {
-    float u = gamutUse(c, y);
-    if (u <= knee) return clamp(c, 0.0, 1.0);
-    float room = 1.0 - knee;
-    float e = (u - knee) / max(room, 1e-6);
-    float fitted = knee + room * e / (1.0 + e);
-    return clamp(vec3(y) + (c - vec3(y)) * (fitted / u), 0.0, 1.0);
-}
+#include "colour.glsl"
 
 void main() {
     vec3 c = texture2D(heroTexture, TextureCoord).rgb;

@@ -10,6 +10,7 @@
 #include "engine/GLTexture.h"
 #include "engine/MultiProgram.h"
 #include "engine/ShaderTexts.h"
+#include "tools/shadercat/ShaderSource.h"
 #include "platform/base/Paths.h"
 #include "support/GLTestContext.h"
 
@@ -44,9 +45,10 @@ TEST(ShaderTextsTest, EveryReadableTextReadsBackFromItsStoredForm) {
     for (const ShaderTextEntry& entry : shaderTexts()) {
         const std::string name(entry.name);
         stored.insert(name);
-        std::string source;
+        std::string readable, source, missing;
         const std::string file = prologueTwins.count(name) ? "intro" : name;
-        ASSERT_TRUE(paths::readFile(shaderFolder + file + ".glsl", source)) << name;
+        ASSERT_TRUE(paths::readFile(shaderFolder + file + ".glsl", readable)) << name;
+        ASSERT_TRUE(shadercat::expandIncludes(readable, shaderFolder + "include", source, missing)) << missing;
         EXPECT_EQ(entry.form, expectedForm(name)) << name;
         EXPECT_EQ(shaderText(name), entry.text);
         switch (entry.form) {

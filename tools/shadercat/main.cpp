@@ -1,6 +1,6 @@
 // shadercat: turns the readable shader texts (effects/shaders/<name>.glsl) into the catalogue source, each text in
 // the form its name is stored in: plain, Base64, or Base64 of AES-256-ECB under the passphrase setting. A text that
-// several names share (the prologue's twins) has one file.
+// several names share (the prologue's twins) has one file; helpers several texts share are in include/.
 //
 //   shadercat <output.cpp> <settings.json> <name.glsl>...
 
@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/Base64.h"
+#include "tools/shadercat/ShaderSource.h"
 #include "platform/services/Aes.h"
 
 namespace {
@@ -89,9 +90,13 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
         const std::filesystem::path path(argv[i]);
         const std::string name = path.stem().string();
-        std::string glsl;
-        if (!readAll(path.string(), glsl)) {
+        std::string readable, glsl, missing;
+        if (!readAll(path.string(), readable)) {
             std::cerr << "shadercat: cannot read " << path << "\n";
+            return 1;
+        }
+        if (!vl::shadercat::expandIncludes(readable, path.parent_path() / "include", glsl, missing)) {
+            std::cerr << "shadercat: " << path << " includes " << missing << ", which cannot be read\n";
             return 1;
         }
         std::set<std::string> names = {name};
