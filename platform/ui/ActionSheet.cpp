@@ -24,25 +24,6 @@ ActionSheet::ActionSheet(std::string title, ActionSheetDelegate* delegate)
     }
 }
 
-int ActionSheet::addButtonWithTitle(const std::string& title) {
-    int index = numberOfButtons();
-    auto button = modal::makeButton(title);
-    button->addTarget(ControlEvent::TouchUpInside, [this, index](Control*) { clicked(index); });
-    buttons_.push_back(button);
-    addSubview(button);
-    setNeedsLayout();
-    return index;
-}
-
-std::string ActionSheet::buttonTitleAtIndex(int index) const {
-    Button* b = buttonAtIndex(index);
-    return b ? b->titleForState(ControlStateNormal) : std::string{};
-}
-
-Button* ActionSheet::buttonAtIndex(int index) const {
-    return index >= 0 && index < numberOfButtons() ? buttons_[static_cast<size_t>(index)].get() : nullptr;
-}
-
 void ActionSheet::showInView(View* view) { show(view, true); }
 
 void ActionSheet::showFromRect(const Rect&, View* view, bool animated) { show(view, animated); }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/View.h"
+#include "platform/ui/ButtonPanel.h"
 
 namespace vl {
 
@@ -25,7 +25,7 @@ public:
 // A choice of buttons, in the order added, in a panel at the bottom of the screen over a dimmed window; while
 // it is shown nothing else takes touches. A touched button's index goes to the delegate, then the sheet
 // closes and says so. Made with std::make_shared (ActionSheet::create); the window keeps it while shown.
-class ActionSheet : public View {
+class ActionSheet : public ButtonPanel {
 public:
     static constexpr double kSlideDuration = 0.3;
 
@@ -39,37 +39,23 @@ public:
     ActionSheetDelegate* delegate() const { return delegate_; }
     void setDelegate(ActionSheetDelegate* delegate) { delegate_ = delegate; }  // not owned
 
-    // Returns the new button's index.
-    int addButtonWithTitle(const std::string& title);
-    int numberOfButtons() const { return static_cast<int>(buttons_.size()); }
-    std::string buttonTitleAtIndex(int index) const;
-    Button* buttonAtIndex(int index) const;
 
     // Shown over the window of view, sliding up.
     void showInView(View* view);
     // The same on this screen size (rect in view's coordinates names the control it came from).
     void showFromRect(const Rect& rect, View* view, bool animated);
     void dismissWithClickedButtonIndex(int index, bool animated);
-    bool isVisible() const { return visible_; }
-    Rect panelFrame() const { return panel_; }
 
     void layoutSubviews() override;
     void draw(Canvas& canvas, const Rect& rect) override;
-    void touchesBegan(const std::set<Touch*>&, const Event&) override {}
-    void touchesMoved(const std::set<Touch*>&, const Event&) override {}
-    void touchesEnded(const std::set<Touch*>&, const Event&) override {}
-    void touchesCancelled(const std::set<Touch*>&, const Event&) override {}
 
 private:
     void show(View* view, bool animated);
-    void clicked(int index);
+    void clicked(int index) override;
 
     std::string title_;
     ActionSheetDelegate* delegate_;
     std::shared_ptr<Label> titleLabel_;
-    std::vector<std::shared_ptr<Button>> buttons_;
-    Rect panel_;
-    bool visible_ = false;
 };
 
 }  // namespace vl

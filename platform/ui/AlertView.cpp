@@ -36,25 +36,6 @@ std::shared_ptr<Label> AlertView::makeLabel(const std::string& text, double size
     return label;
 }
 
-int AlertView::addButtonWithTitle(const std::string& title) {
-    int index = numberOfButtons();
-    auto button = modal::makeButton(title);
-    button->addTarget(ControlEvent::TouchUpInside, [this, index](Control*) { clicked(index); });
-    buttons_.push_back(button);
-    addSubview(button);
-    setNeedsLayout();
-    return index;
-}
-
-std::string AlertView::buttonTitleAtIndex(int index) const {
-    Button* b = buttonAtIndex(index);
-    return b ? b->titleForState(ControlStateNormal) : std::string{};
-}
-
-Button* AlertView::buttonAtIndex(int index) const {
-    return index >= 0 && index < numberOfButtons() ? buttons_[static_cast<size_t>(index)].get() : nullptr;
-}
-
 void AlertView::show() {
     Application* app = Application::shared();
     show(app ? app->window() : nullptr);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/View.h"
+#include "platform/ui/ButtonPanel.h"
 
 namespace vl {
 
@@ -24,7 +24,7 @@ public:
 // index 0, then the others in order), centred over the dimmed window; nothing else takes touches meanwhile.
 // A touched button's index goes to the delegate and the alert closes. Made with std::make_shared
 // (AlertView::create); the window keeps it while it is shown, so the maker need not.
-class AlertView : public View {
+class AlertView : public ButtonPanel {
 public:
     static constexpr double kWidth = 270;
 
@@ -43,37 +43,24 @@ public:
     AlertViewDelegate* delegate() const { return delegate_; }
     void setDelegate(AlertViewDelegate* delegate) { delegate_ = delegate; }  // not owned
 
-    int addButtonWithTitle(const std::string& title);
-    int numberOfButtons() const { return static_cast<int>(buttons_.size()); }
     int cancelButtonIndex() const { return cancelIndex_; }
-    std::string buttonTitleAtIndex(int index) const;
-    Button* buttonAtIndex(int index) const;
 
     // Over the application's window (or the given one).
     void show();
     void show(Window* window);
     void dismissWithClickedButtonIndex(int index, bool animated);
-    bool isVisible() const { return visible_; }
-    Rect panelFrame() const { return panel_; }
 
     void layoutSubviews() override;
     void draw(Canvas& canvas, const Rect& rect) override;
-    void touchesBegan(const std::set<Touch*>&, const Event&) override {}
-    void touchesMoved(const std::set<Touch*>&, const Event&) override {}
-    void touchesEnded(const std::set<Touch*>&, const Event&) override {}
-    void touchesCancelled(const std::set<Touch*>&, const Event&) override {}
 
 private:
     std::shared_ptr<Label> makeLabel(const std::string& text, double size);
-    void clicked(int index);
+    void clicked(int index) override;
 
     std::string title_, message_;
     AlertViewDelegate* delegate_;
     std::shared_ptr<Label> titleLabel_, messageLabel_;
-    std::vector<std::shared_ptr<Button>> buttons_;
     int cancelIndex_ = -1;
-    Rect panel_;
-    bool visible_ = false;
 };
 
 }  // namespace vl
