@@ -1,13 +1,20 @@
 #include "effects/EffectDispatch.h"
 
 #include "effects/BWColor.h"
+#include "effects/BandW.h"
 #include "effects/Channels.h"
+#include "effects/Colora.h"
+#include "effects/Colorb.h"
+#include "effects/Colorc.h"
+#include "effects/Duotone.h"
 #include "effects/Enhancer.h"
 #include "effects/Exposure.h"
 #include "effects/Flip.h"
 #include "effects/Input.h"
+#include "effects/Lomo.h"
 #include "effects/Nothing.h"
 #include "effects/Saturate.h"
+#include "effects/Tint.h"
 #include "effects/Tinter.h"
 #include "effects/ToneMap.h"
 #include "effects/Vibrance.h"
@@ -37,7 +44,9 @@ std::vector<EffectRow> rows() {
     using E = EffectExtra;
     return {
         {"INPUT", make<Input>, nullptr, false, false, E::None},
+        {"B&W", make<BandW>, "tinta.png", false, false, E::None},
         {"BW&C", make<BWColor>, nullptr, false, false, E::None},
+        {"DUOTONE", make<Duotone>, "bwcurve.png", false, false, E::None},
         {"EXPOSURE", make<Exposure>, nullptr, false, true, E::None},
         {"VIBRANCE", make<Vibrance>, nullptr, false, true, E::None},
         {"SATURATE", make<Saturate>, nullptr, false, true, E::None},
@@ -46,6 +55,11 @@ std::vector<EffectRow> rows() {
         {"ENHANCER", make<Enhancer>, nullptr, false, true, E::None},
         {"FLIP", make<Flip>, nullptr, false, true, E::None},
         {"WARP", make<Warp>, nullptr, false, true, E::Warp},
+        {"COLORS", make<Colora>, "newcolors.png", false, false, E::None},
+        {"COLORS II", make<Colorb>, "effect1.png", false, false, E::None},
+        {"COLORS III", make<Colorc>, "uno.png", false, false, E::None},
+        {"LOMO", make<Lomo>, "tinta.png", false, false, E::None},
+        {"TINT", make<Tint>, "tint.png", false, false, E::None},
         {"TMO", make<ToneMap>, nullptr, false, true, E::None},
         {"CROP", make<Nothing>, nullptr, false, false, E::Crop},
     };

@@ -59,15 +59,6 @@ PresetChooserMaker& chooserMaker() {
     return maker;
 }
 
-// The integer value of a decimal text as a person would read it: leading blanks and a sign allowed, digits
-// up to the first other character, 0 when there are none, clamped to the int range.
-int integerValue(const std::string& text) {
-    long v = std::strtol(text.c_str(), nullptr, 10);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
-}
-
 void setUniform(MultiProgram& program, const char* name, float value) {
     const int location = program.getUniformHandler(name);
     if (location >= 0) glUniform1f(location, value);
@@ -76,6 +67,13 @@ void setUniform(MultiProgram& program, const char* name, float value) {
 }  // namespace
 
 MultiProgramUI::MultiProgramUI() = default;
+
+int MultiProgramUI::integerValue(const std::string& text) {
+    long v = std::strtol(text.c_str(), nullptr, 10);
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
 
 MultiProgramUI::~MultiProgramUI() {
     // Controls may outlive the effect for a moment (a caller's reference); they must not call back into it.

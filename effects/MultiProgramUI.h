@@ -119,6 +119,9 @@ public:
     const std::string& presetListName() const { return presetName; }
 
 protected:
+    // The integer value of a decimal text as a person would read it: leading blanks and a sign allowed, digits
+    // up to the first other character, 0 when there are none, clamped to the int range.
+    static int integerValue(const std::string& text);
     // Whether the strip (and so the controls in it) still exists.
     bool hasStrip() const { return sliderView && !stripRef.expired(); }
     // The Opacity slider's value, 0 without one.

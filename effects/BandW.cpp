@@ -1,0 +1,21 @@
+#include "effects/BandW.h"
+
+#include <array>
+
+namespace vl {
+
+namespace {
+
+// Curve rows of "tinta.png" by mode.
+constexpr std::array<float, 6> mbw = {0.0f, 0.0f, 0.0f, 0.0f, 0.35f, 0.17f};
+
+}  // namespace
+
+BandW::BandW() : CurvePassEffect({"fakebw", "bw", nullptr}) {
+    modesAmount = 5;
+    presetName = "bandw";
+}
+
+float BandW::getCoordForPos(int index) { return tableEntry(mbw, index); }
+
+}  // namespace vl

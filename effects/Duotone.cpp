@@ -1,0 +1,21 @@
+#include "effects/Duotone.h"
+
+#include <array>
+
+namespace vl {
+
+namespace {
+
+// Curve rows of "bwcurve.png" by mode.
+constexpr std::array<float, 5> mtone = {1.0f, 0.93f, 0.97f, 0.81f, 0.84f};
+
+}  // namespace
+
+Duotone::Duotone() : CurvePassEffect({"fakeduo", "duotone", nullptr}) {
+    modesAmount = 1;
+    presetName = "duotone";
+}
+
+float Duotone::getCoordForPos(int index) { return tableEntry(mtone, index); }
+
+}  // namespace vl

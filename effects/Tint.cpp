@@ -1,0 +1,52 @@
+#include "effects/Tint.h"
+
+#include <array>
+
+#include "engine/ES2Renderer.h"
+#include "engine/ShaderTexts.h"
+
+namespace vl {
+
+namespace {
+
+// Curve rows of "tint.png": modes 0 to 4, then modes 5 to 7.
+constexpr std::array<float, 5> tint = {1.0f, 0.96f, 0.93f, 0.84f, 0.81f};
+constexpr std::array<float, 3> tint3 = {0.23f, 0.20f, 0.17f};
+
+// From this mode on the prologue program draws.
+constexpr size_t firstPrologueMode = tint.size() + tint3.size();
+
+}  // namespace
+
+Tint::Tint() {
+    loadBuiltIn("xtintad");
+    modesAmount = 10;
+    presetName = "tint";
+}
+
+void Tint::loadProgramOfMode() {
+    if (mode < static_cast<float>(firstPrologueMode)) {
+        loadBuiltIn("xtintad");
+        return;
+    }
+    const char* prologue = shaderText("introtinta");
+    const char* body = shaderText("tintu");
+    loadWithShaderString(std::string(prologue ? prologue : "") + (body ? decodex(body) : std::string()));
+}
+
+void Tint::modePicked(const std::string& text) {
+    mode = static_cast<float>(integerValue(text));
+    actualPass = 1;
+    destroyShader();
+    loadProgramOfMode();
+    if (m_renderer) m_renderer->renderImage(false);
+}
+
+void Tint::putValues() {
+    MultiProgramUI::putValues();
+    if (mode >= static_cast<float>(firstPrologueMode)) return;  // the prologue program reads no row
+    const size_t row = rowIndex(firstPrologueMode);
+    sendUniform("curveCoord", row < tint.size() ? tint[row] : tint3[row - tint.size()]);
+}
+
+}  // namespace vl
