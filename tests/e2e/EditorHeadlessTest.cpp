@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -208,6 +209,39 @@ TEST_F(EditorHeadlessTest, FlipsSecondPresetShowsThePictureUpsideDown) {
         }
     EXPECT_LT(sum / (3.0 * n), 6.0) << "not the picture mirrored top to bottom";
     EXPECT_GT(unchanged / (3.0 * n), 15.0) << "the picture did not change";
+}
+
+TEST_F(EditorHeadlessTest, BAndWsRedFilterPresetAppliedFromTheColourMenuLeavesTheFileGrey) {
+    EditorRun opened = run("import-photo.txt");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    ImagePtr before = ImageDecoder::decodeFile(workingImageFile().string());
+    EditorRun edited = run("bw-preset-apply.txt");
+    ASSERT_EQ(edited.status, 0) << edited.output;
+    ImagePtr after = ImageDecoder::decodeFile(workingImageFile().string());
+    ASSERT_TRUE(before && after);
+    ASSERT_EQ(after->pixelWidth(), before->pixelWidth());
+
+    // The red filter's grey, printed hard, through the neutral film curve: grey in, grey out.
+    auto sigmoid = [](double x, double k) {
+        auto s = [k](double v) { return 1.0 / (1.0 + std::exp(-k * (v - 0.5))); };
+        return (s(x) - s(0)) / (s(1) - s(0));
+    };
+    auto film = [](double v) { return v + 0.55 * (v * v * (3 - 2 * v) - v); };
+    const int w = before->pixelWidth(), h = before->pixelHeight();
+    long coloured = 0, notGrey = 0;
+    double difference = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = before->pixel(x, y);
+            const uint8_t* q = after->pixel(x, y);
+            coloured += std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 20;
+            notGrey += std::max({q[0], q[1], q[2]}) - std::min({q[0], q[1], q[2]}) > 2;
+            const double grey = film(sigmoid((0.68 * p[0] + 0.32 * p[1]) / 255.0, 4.0)) * 255.0;
+            difference += std::abs(grey - q[1]);
+        }
+    EXPECT_GT(coloured, w * h / 4) << "the photo has colour to lose";
+    EXPECT_EQ(notGrey, 0);
+    EXPECT_LT(difference / (w * h), 3.0) << "not the red filter's print";
 }
 
 TEST_F(EditorHeadlessTest, WithoutACameraTakePhotoSaysSo) {
