@@ -16,20 +16,12 @@ uniform float width;
 uniform float height;
 
 #include "colour.glsl"
+#include "contrast.glsl"
 #include "curves.glsl"
 
-// Sigmoidal contrast of strength k around mid-grey, scaled so that black and white stay put; a strength near
-// 0 leaves the channel as it is.
-vec3 sigmoidContrast(vec3 x, vec3 k) {
-    k = max(k, vec3(0.01));
-    vec3 low = 1.0 / (1.0 + exp(0.5 * k));
-    vec3 high = 1.0 / (1.0 + exp(-0.5 * k));
-    vec3 s = 1.0 / (1.0 + exp(-k * (x - 0.5)));
-    return (s - low) / (high - low);
-}
-
-// The lens's fall-off: 1 in the middle, easing down to 1 - depth at the corners, on a circle measured in
-// the picture's own proportions (its corners at radius 1), so every working size vignettes alike.
+// The lens's fall-off, as a factor on display values: 1 in the middle, easing down to 1 - depth at the
+// corners, on a circle measured in the picture's own proportions (its corners at radius 1), so every working
+// size vignettes alike.
 float vignette(vec2 p, float depth) {
     vec2 aspect = vec2(max(width, 1.0) / max(height, 1.0), 1.0);
     float r = length((p - 0.5) * aspect) / length(0.5 * aspect);
@@ -37,15 +29,17 @@ float vignette(vec2 p, float depth) {
     return 1.0 - depth * fall * sqrt(fall);
 }
 
+// A preset's contrast number as the steepness at mid-grey: 1 stays nearly as it is, 5 is hard.
+vec3 slopeOf(vec3 contrast) { return 0.7 + 0.3 * contrast; }
+
 void main() {
     vec3 c = texture2D(heroTexture, TextureCoord).rgb;
     vec3 crossed = curveLookup(c, curveRowCentre(curveCoord));
-    vec3 contrasted = sigmoidContrast(c, 1.6 * vec3(redContrast, greenContrast, blueContrast));
+    vec3 contrasted = gainContrast(c, slopeOf(vec3(redContrast, greenContrast, blueContrast)));
     vec3 film = mix(crossed, contrasted, step(4.5, mode));
 
     float y = dot(film, lumaWeights);
     film = fitGamut(vec3(y) + (film - vec3(y)) * 1.3, y, 0.8);
 
-    vec3 light = toLinear(film) * vignette(TextureCoord, 0.85);
-    gl_FragColor = vec4(toDisplay(light), 1.0);
+    gl_FragColor = vec4(film * vignette(TextureCoord, 0.6), 1.0);
 }

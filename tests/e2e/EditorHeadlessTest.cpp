@@ -222,9 +222,10 @@ TEST_F(EditorHeadlessTest, BAndWsRedFilterPresetAppliedFromTheColourMenuLeavesTh
     ASSERT_EQ(after->pixelWidth(), before->pixelWidth());
 
     // The red filter's grey, printed hard, through the neutral film curve: grey in, grey out.
-    auto sigmoid = [](double x, double k) {
-        auto s = [k](double v) { return 1.0 / (1.0 + std::exp(-k * (v - 0.5))); };
-        return (s(x) - s(0)) / (s(1) - s(0));
+    // Schlick's gain of slope 1.6 at mid-grey.
+    auto hard = [](double x) {
+        const double a = 0.6;
+        return x < 0.5 ? x / (a * (1 - 2 * x) + 1) : 1 - (1 - x) / (a * (2 * x - 1) + 1);
     };
     auto film = [](double v) { return v + 0.55 * (v * v * (3 - 2 * v) - v); };
     const int w = before->pixelWidth(), h = before->pixelHeight();
@@ -236,7 +237,7 @@ TEST_F(EditorHeadlessTest, BAndWsRedFilterPresetAppliedFromTheColourMenuLeavesTh
             const uint8_t* q = after->pixel(x, y);
             coloured += std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 20;
             notGrey += std::max({q[0], q[1], q[2]}) - std::min({q[0], q[1], q[2]}) > 2;
-            const double grey = film(sigmoid((0.68 * p[0] + 0.32 * p[1]) / 255.0, 4.0)) * 255.0;
+            const double grey = film(hard((0.68 * p[0] + 0.32 * p[1]) / 255.0)) * 255.0;
             difference += std::abs(grey - q[1]);
         }
     EXPECT_GT(coloured, w * h / 4) << "the photo has colour to lose";
