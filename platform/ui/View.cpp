@@ -84,7 +84,7 @@ void View::setFrame(const Rect& frame) {
 
 void View::setUntransformedFrame(const Rect& frame) {
     if (frame == frame_) return;
-    Rect before = presentationFrame();
+    Rect before = presentationUntransformedFrame();
     bool resized = frame.size != frame_.size;
     if (beginAnimatedChange(frameAnim_)) frameAnim_.from = before;
     frame_ = frame;
@@ -107,7 +107,6 @@ void View::setCenter(Point c) {
 
 void View::setTransform(const AffineTransform& transform) {
     if (transform == transform_) return;
-    if (superview_) superview_->setNeedsDisplay();
     transform_ = transform;
     setNeedsDisplay();
 }

@@ -87,6 +87,7 @@ TEST(UiTransformTest, QuarterTurnsDrawHitAndTouchWhereTheyShow) {
 }
 
 TEST(UiTransformTest, AFrameGivenToATurnedViewSizesItsBoundsTurned) {
+    test::freshClock();
     View view(Rect{0, 0, 980, 45});
     view.setTransform(AffineTransform::rotation(-kPi / 2));
     EXPECT_EQ(view.frame(), (Rect{467.5, -467.5, 45, 980}));  // turned about its centre
@@ -94,9 +95,14 @@ TEST(UiTransformTest, AFrameGivenToATurnedViewSizesItsBoundsTurned) {
     EXPECT_EQ(view.frame(), (Rect{4, 0, 1280, 45}));
     EXPECT_EQ(view.bounds().size, (Size{45, 1280}));
     EXPECT_EQ(view.center(), (Point{644, 22.5}));
+    // Moved in an animation, it slides turned all the way.
+    View::animate(1, AnimationCurve::Linear, [&] { view.setFrame({104, 0, 1280, 45}); });
+    RunLoop::main().advance(0.5);
+    EXPECT_EQ(view.presentationFrame(), (Rect{54, 0, 1280, 45}));
+    RunLoop::main().advance(0.5);
     // Back to no turn: the bounds stay, the frame is them again.
     view.setTransform({});
-    EXPECT_EQ(view.frame(), (Rect{621.5, -617.5, 45, 1280}));
+    EXPECT_EQ(view.frame(), (Rect{721.5, -617.5, 45, 1280}));
 }
 
 // Twenty rows of 50 points.
