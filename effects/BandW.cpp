@@ -11,10 +11,7 @@ constexpr std::array<float, 6> mbw = {0.0f, 0.0f, 0.0f, 0.0f, 0.35f, 0.17f};
 
 }  // namespace
 
-BandW::BandW() : CurvePassEffect({"fakebw", "bw", nullptr}) {
-    modesAmount = 5;
-    presetName = "bandw";
-}
+BandW::BandW() : CurvePassEffect({{"fakebw", false}, {"bw"}, {nullptr}}) { modesAmount = 5; }
 
 float BandW::getCoordForPos(int index) { return tableEntry(mbw, index); }
 

@@ -2,10 +2,9 @@
 
 namespace vl {
 
-ColorGrade::ColorGrade(const char* text, int presetsFlag, const char* presetList) : CurvePassEffect({text}) {
-    loadBuiltIn(text);
+ColorGrade::ColorGrade(const char* text, int presetsFlag) : CurvePassEffect({{text}}) {
+    loadWithBuiltInText(text);
     modesAmount = presetsFlag;
-    presetName = presetList;
 }
 
 float ColorGrade::getCoordForPos(int /*index*/) { return static_cast<float>(0.99 - 0.03 * static_cast<double>(mode)); }

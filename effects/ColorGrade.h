@@ -12,7 +12,7 @@ public:
     float getCoordForPos(int index) override;
 
 protected:
-    ColorGrade(const char* text, int presetsFlag, const char* presetList);
+    ColorGrade(const char* text, int presetsFlag);
 };
 
 }  // namespace vl

@@ -2,6 +2,6 @@
 
 namespace vl {
 
-Colora::Colora() : ColorGrade("colora", 30, "colora") {}
+Colora::Colora() : ColorGrade("colora", 30) {}
 
 }  // namespace vl

@@ -2,6 +2,6 @@
 
 namespace vl {
 
-Colorb::Colorb() : ColorGrade("colorb", 15, "colorb") {}
+Colorb::Colorb() : ColorGrade("colorb", 15) {}
 
 }  // namespace vl

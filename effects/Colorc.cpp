@@ -2,6 +2,6 @@
 
 namespace vl {
 
-Colorc::Colorc() : ColorGrade("colorc", 15, "colorc") {}
+Colorc::Colorc() : ColorGrade("colorc", 15) {}
 
 }  // namespace vl

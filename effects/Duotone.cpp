@@ -11,10 +11,7 @@ constexpr std::array<float, 5> mtone = {1.0f, 0.93f, 0.97f, 0.81f, 0.84f};
 
 }  // namespace
 
-Duotone::Duotone() : CurvePassEffect({"fakeduo", "duotone", nullptr}) {
-    modesAmount = 1;
-    presetName = "duotone";
-}
+Duotone::Duotone() : CurvePassEffect({{"fakeduo", false}, {"duotone"}, {nullptr}}) { modesAmount = 1; }
 
 float Duotone::getCoordForPos(int index) { return tableEntry(mtone, index); }
 

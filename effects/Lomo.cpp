@@ -25,22 +25,21 @@ constexpr std::array<ContrastTriple, 5> contrasts = {{
 }  // namespace
 
 Lomo::Lomo() {
-    loadBuiltIn("lomox");
+    loadWithBuiltInText("lomox");
     modesAmount = 10;
-    presetName = "lomo";
 }
 
 void Lomo::putValues() {
     MultiProgramUI::putValues();
     const size_t row = rowIndex(lomo2.size() + contrasts.size());
     if (row < lomo2.size()) {
-        sendUniform("curveCoord", lomo2[row]);
+        setUniform("curveCoord", lomo2[row]);
         return;
     }
     const ContrastTriple& c = contrasts[row - lomo2.size()];
-    sendUniform("redContrast", c.red);
-    sendUniform("greenContrast", c.green);
-    sendUniform("blueContrast", c.blue);
+    setUniform("redContrast", c.red);
+    setUniform("greenContrast", c.green);
+    setUniform("blueContrast", c.blue);
 }
 
 }  // namespace vl

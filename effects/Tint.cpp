@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/ES2Renderer.h"
-#include "engine/ShaderTexts.h"
 
 namespace vl {
 
@@ -19,19 +18,15 @@ constexpr size_t firstPrologueMode = tint.size() + tint3.size();
 }  // namespace
 
 Tint::Tint() {
-    loadBuiltIn("xtintad");
+    loadWithBuiltInText("xtintad");
     modesAmount = 10;
-    presetName = "tint";
 }
 
 void Tint::loadProgramOfMode() {
-    if (mode < static_cast<float>(firstPrologueMode)) {
-        loadBuiltIn("xtintad");
-        return;
-    }
-    const char* prologue = shaderText("introtinta");
-    const char* body = shaderText("tintu");
-    loadWithShaderString(std::string(prologue ? prologue : "") + (body ? decodex(body) : std::string()));
+    if (mode < static_cast<float>(firstPrologueMode))
+        loadWithBuiltInText("xtintad");
+    else
+        loadWithBuiltInText({"introtinta", "tintu"});
 }
 
 void Tint::modePicked(const std::string& text) {
@@ -46,7 +41,7 @@ void Tint::putValues() {
     MultiProgramUI::putValues();
     if (mode >= static_cast<float>(firstPrologueMode)) return;  // the prologue program reads no row
     const size_t row = rowIndex(firstPrologueMode);
-    sendUniform("curveCoord", row < tint.size() ? tint[row] : tint3[row - tint.size()]);
+    setUniform("curveCoord", row < tint.size() ? tint[row] : tint3[row - tint.size()]);
 }
 
 }  // namespace vl

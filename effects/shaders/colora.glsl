@@ -1,3 +1,4 @@
+// storage: enciphered
 // COLORS: thirty split-toned grades; each channel through its curve of row "curveCoord".
 precision highp float;
 

@@ -1,3 +1,4 @@
+// storage: enciphered
 // COLORS II: thirty cross-processed grades: each channel through its curve of row "curveCoord", then the
 // colour pushed a little further from grey, as the chemistry of cross-processing does.
 precision highp float;

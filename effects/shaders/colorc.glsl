@@ -1,3 +1,4 @@
+// storage: enciphered
 // COLORS III: thirty faded prints: the colour first drained a fifth of the way to grey, as old dyes fade,
 // then each channel through its curve of row "curveCoord".
 precision highp float;

@@ -1,3 +1,4 @@
+// storage: enciphered
 // DUOTONE, pass 2: the grey of pass 1 printed in the two inks of the preset's row: its curves give, for
 // each tone, the colour the inks leave on the paper.
 precision highp float;

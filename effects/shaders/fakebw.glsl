@@ -1,3 +1,4 @@
+// storage: enciphered
 // B&W, pass 1: the photo turned grey through a coloured filter, as black-and-white film shot through one.
 // The weights of each filter sum to 1, so black stays black and white stays white.
 precision highp float;

@@ -1,3 +1,4 @@
+// storage: enciphered
 // DUOTONE, pass 1: the photo's luminance, the tone the two inks of pass 2 print.
 precision highp float;
 

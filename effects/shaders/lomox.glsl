@@ -1,3 +1,4 @@
+// storage: enciphered
 // LOMO: the toy-camera film look. Modes 0 to 4 cross-process the colour through the curves of row
 // "curveCoord"; modes 5 to 9 give each channel an S-shaped contrast of its own ("redContrast",
 // "greenContrast", "blueContrast"). The program keeps the set a mode does not send from an earlier preset, so

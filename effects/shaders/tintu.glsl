@@ -1,3 +1,4 @@
+// storage: enciphered
 // TINT, presets 9 to 17: colour looks blended over the photo with the prologue's functions. Follows the
 // prologue `introtinta`, which declares the textures, "mode" and the blend functions; the row uniforms never
 // reach this program.

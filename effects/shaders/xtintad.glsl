@@ -1,3 +1,4 @@
+// storage: enciphered
 // TINT, presets 1 to 8: the photo toned through the curves of row "curveCoord". Rows of modes 0 to 4 are
 // colour casts laid over the photo's own colour; rows of modes 5 to 7 are toned prints, for which the colour
 // is first drained almost to grey so that the toner gives the colour.

@@ -12,14 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "effects/BandW.h"
-#include "effects/Colora.h"
-#include "effects/Colorb.h"
-#include "effects/Colorc.h"
-#include "effects/Duotone.h"
-#include "effects/Lomo.h"
+#include "effects/EffectCatalogue.h"
 #include "effects/PresetLists.h"
-#include "effects/Tint.h"
 #include "engine/RendererTestFixture.h"
 #include "platform/base/Bundle.h"
 #include "platform/graphics/ImageDecoder.h"
@@ -67,7 +61,7 @@ TEST_F(RendererTest, ARenderReadsTheCurveRowItsPresetNames) {
         r->openImage(picture, true);
         r->setEffect(c.modeName, bar.get());
         r->setBufferSecondTexture(GLTexture::textureWithImage(syntheticCurves()));
-        r->currentEffect()->modePicked(std::to_string(c.preset));
+        dynamic_cast<MultiProgramUI&>(*r->currentEffect()).modePicked(std::to_string(c.preset));
         ImagePtr expected = makeImage(256, 4, [&](int x, int y) {
             const uint8_t* in = picture->pixel(x, y);
             const int row = rowOf(c.row);
@@ -77,18 +71,7 @@ TEST_F(RendererTest, ARenderReadsTheCurveRowItsPresetNames) {
     }
 }
 
-struct Family {
-    const char* modeName;
-    std::function<std::unique_ptr<MultiProgramUI>()> make;
-    const char* curves;
-};
-
-const std::vector<Family> kFamilies = {
-    {"LOMO", makeEffect<Lomo>, "tinta.png"},          {"TINT", makeEffect<Tint>, "tint.png"},
-    {"B&W", makeEffect<BandW>, "tinta.png"},          {"DUOTONE", makeEffect<Duotone>, "bwcurve.png"},
-    {"COLORS", makeEffect<Colora>, "newcolors.png"},  {"COLORS II", makeEffect<Colorb>, "effect1.png"},
-    {"COLORS III", makeEffect<Colorc>, "uno.png"},
-};
+const char* const kFamilies[] = {"LOMO", "TINT", "B&W", "DUOTONE", "COLORS", "COLORS II", "COLORS III"};
 
 // Mean difference of the colour channels, in 8-bit steps.
 double meanDifference(const Image& a, const Image& b) {
@@ -107,10 +90,11 @@ TEST_F(RendererTest, EveryPresetIsALookOfItsOwnOnARealPhoto) {
     ASSERT_NE(photo, nullptr);
     auto bar = std::make_shared<View>(Rect{0, 0, 320, 70});
     r->openImage(photo, true);
-    for (const Family& f : kFamilies) {
-        SCOPED_TRACE(f.modeName);
-        r->setEffect(f.modeName, bar.get());
-        MultiProgramUI* effect = r->currentEffect();
+    for (const std::string name : kFamilies) {
+        SCOPED_TRACE(name);
+        r->setEffect(name, bar.get());
+        auto* effect = dynamic_cast<MultiProgramUI*>(r->currentEffect());
+        ASSERT_NE(effect, nullptr);
         std::vector<ImagePtr> looks;
         const size_t presets = PresetLists::filesFor(effect->presetListName()).size();
         for (size_t row = 0; row < presets; ++row) {
@@ -132,8 +116,8 @@ TEST_F(RendererTest, EveryPresetIsALookOfItsOwnOnARealPhoto) {
                 }
             EXPECT_TRUE(opaque);
             // B&W's first four presets print through the neutral film curve; DUOTONE never stays grey.
-            if (std::string(f.modeName) == "B&W" || std::string(f.modeName) == "DUOTONE") {
-                EXPECT_EQ(grey, std::string(f.modeName) == "B&W" && i < 4);
+            if (name == "B&W" || name == "DUOTONE") {
+                EXPECT_EQ(grey, name == "B&W" && i < 4);
             }
         }
     }
@@ -211,16 +195,18 @@ TEST_F(CurveEdgesTest, EveryPresetStaysFiniteAndInRangeAtTheEdgesOfTheColourCube
                                      {1, 1, 1, 255},       {254, 254, 254, 255}, {128, 128, 128, 255},
                                      {224, 172, 140, 255}, {255, 120, 0, 255}};
     ImagePtr picture = makeImage(static_cast<int>(edges.size()), 3, [&](int x, int) { return edges[x]; });
-    for (const Family& f : kFamilies) {
-        SCOPED_TRACE(f.modeName);
-        ImagePtr curves = ImageDecoder::decodeFile(Bundle::pathForResource(f.curves, ""));
+    for (const char* name : kFamilies) {
+        SCOPED_TRACE(name);
+        const EffectCatalogueRow* row = EffectCatalogue::find(name);
+        ASSERT_TRUE(row && row->auxImage);
+        ImagePtr curves = ImageDecoder::decodeFile(Bundle::pathForResource(row->auxImage, ""));
         ASSERT_NE(curves, nullptr);
         FloatPasses passes(*picture, curves);
-        const size_t presets = PresetLists::filesFor(f.make()->presetListName()).size();
-        for (size_t row = 0; row < presets; ++row) {
-            SCOPED_TRACE("preset " + std::to_string(row + 1));
-            auto effect = f.make();
-            effect->modePicked(std::to_string(row));
+        const size_t presets = PresetLists::filesFor(row->presets).size();
+        for (size_t preset = 0; preset < presets; ++preset) {
+            SCOPED_TRACE("preset " + std::to_string(preset + 1));
+            auto effect = EffectCatalogue::make(*row);
+            effect->modePicked(std::to_string(preset));
             const std::vector<float> values = passes.run(*effect);
             ASSERT_EQ(values.size(), edges.size() * 3 * 4);
             for (size_t i = 0; i < values.size(); ++i) {

@@ -20,7 +20,7 @@
 #include "effects/Lomo.h"
 #include "effects/PresetLists.h"
 #include "effects/Tint.h"
-#include "engine/ShaderTexts.h"
+#include "effects/EffectCatalogue.h"
 #include "support/GLTestContext.h"
 
 namespace vl {
@@ -28,9 +28,9 @@ namespace {
 
 using Uniforms = std::map<std::string, float>;
 
-// The GLSL a catalogue name stands for, as the effects load it.
-std::string enciphered(const char* name) { return MultiProgram::decodex(shaderText(name)); }
-std::string prologueAndBody(const char* prologue, const char* body) { return shaderText(prologue) + enciphered(body); }
+// The GLSL of built-in texts, joined, as the effects load them.
+std::string text(const char* name) { return MultiProgram::builtInText(name); }
+std::string prologueAndBody(const char* prologue, const char* body) { return text(prologue) + text(body); }
 
 // What one pass of one preset holds: the fragment text of its program (nullopt: no program) and the uniforms
 // it reads afterwards.
@@ -51,9 +51,9 @@ struct Member {
     std::function<std::vector<Pass>(int mode)> passes;
 };
 
-template <class T>
-std::unique_ptr<MultiProgramUI> make() {
-    return std::make_unique<T>();
+// An effect as its catalogue row makes it (with its preset list).
+std::function<std::unique_ptr<MultiProgramUI>()> make(const char* modeName) {
+    return [modeName] { return EffectCatalogue::make(modeName); };
 }
 
 // Rows from the tables and the rule, written out as the Part gives them.
@@ -68,42 +68,42 @@ Uniforms contrasts(const std::vector<float>& rgb) {
     return {{"redContrast", rgb[0]}, {"greenContrast", rgb[1]}, {"blueContrast", rgb[2]}};
 }
 
-std::vector<Pass> colorsPass(const char* text, int mode) {
-    return {{enciphered(text), {{"curveCoord", static_cast<float>(0.99 - 0.03 * mode)}}}};
+std::vector<Pass> colorsPass(const char* name, int mode) {
+    return {{text(name), {{"curveCoord", static_cast<float>(0.99 - 0.03 * mode)}}}};
 }
 
 std::vector<Member> members() {
     return {
-        {"Lomo", make<Lomo>, 10, "lomo", 10, 1.0f, enciphered("lomox"),
+        {"Lomo", make("LOMO"), 10, "lomo", 10, 1.0f, text("lomox"),
          [](int mode) {
              // A fresh program: the set this mode does not send reads 0.
              Uniforms u = mode < 5 ? contrasts({0, 0, 0}) : contrasts(lomoContrasts[mode - 5]);
              u["curveCoord"] = mode < 5 ? lomoRows[mode] : 0.0f;
              u["mode"] = float(mode);
-             return std::vector<Pass>{{enciphered("lomox"), u}};
+             return std::vector<Pass>{{text("lomox"), u}};
          }},
-        {"Tint", make<Tint>, 10, "tint", 17, 1.0f, enciphered("xtintad"),
+        {"Tint", make("TINT"), 10, "tint", 17, 1.0f, text("xtintad"),
          [](int mode) {
-             if (mode < 8) return std::vector<Pass>{{enciphered("xtintad"), {{"curveCoord", tintRows[mode]}}}};
+             if (mode < 8) return std::vector<Pass>{{text("xtintad"), {{"curveCoord", tintRows[mode]}}}};
              return std::vector<Pass>{{prologueAndBody("introtinta", "tintu"), {{"mode", float(mode)}}}};
          }},
-        {"BandW", make<BandW>, 5, "bandw", 6, 3.0f, std::nullopt,
+        {"BandW", make("B&W"), 5, "bandw", 6, 3.0f, std::nullopt,
          [](int mode) {
-             return std::vector<Pass>{{enciphered("fakebw"), {{"mode", float(mode)}}},
-                                      {enciphered("bw"), {{"curveCoord", bwRows[mode]}}},
+             return std::vector<Pass>{{text("fakebw"), {{"mode", float(mode)}}},
+                                      {text("bw"), {{"curveCoord", bwRows[mode]}}},
                                       {std::nullopt, {}}};
          }},
-        {"Duotone", make<Duotone>, 1, "duotone", 5, 3.0f, std::nullopt,
+        {"Duotone", make("DUOTONE"), 1, "duotone", 5, 3.0f, std::nullopt,
          [](int mode) {
-             return std::vector<Pass>{{enciphered("fakeduo"), {}},
-                                      {enciphered("duotone"), {{"curveCoord", duotoneRows[mode]}}},
+             return std::vector<Pass>{{text("fakeduo"), {}},
+                                      {text("duotone"), {{"curveCoord", duotoneRows[mode]}}},
                                       {std::nullopt, {}}};
          }},
-        {"Colora", make<Colora>, 30, "colora", 30, 1.0f, enciphered("colora"),
+        {"Colora", make("COLORS"), 30, "colora", 30, 1.0f, text("colora"),
          [](int mode) { return colorsPass("colora", mode); }},
-        {"Colorb", make<Colorb>, 15, "colorb", 30, 1.0f, enciphered("colorb"),
+        {"Colorb", make("COLORS II"), 15, "colorb", 30, 1.0f, text("colorb"),
          [](int mode) { return colorsPass("colorb", mode); }},
-        {"Colorc", make<Colorc>, 15, "colorc", 30, 1.0f, enciphered("colorc"),
+        {"Colorc", make("COLORS III"), 15, "colorc", 30, 1.0f, text("colorc"),
          [](int mode) { return colorsPass("colorc", mode); }},
     };
 }
@@ -167,7 +167,7 @@ TEST_F(CurveEffectsTest, ValuesProgramsAndRowsOfEveryPresetInEveryPass) {
 }
 
 TEST_F(CurveEffectsTest, PassEffectsHoldNoProgramBetweenRendersAndTheColorsTextIsRelinkedNotRecompiled) {
-    for (auto maker : {make<BandW>, make<Duotone>}) {
+    for (auto maker : {make("B&W"), make("DUOTONE")}) {
         auto effect = maker();
         runPass(*effect, 1);
         runPass(*effect, 2);
@@ -215,7 +215,7 @@ TEST_F(CurveEffectsTest, TintRebuildsItsProgramAtEveryChoiceAndThePrologueProgra
     EXPECT_EQ(uniformValue(tint, "radius").value_or(0.0f), 0.0f);
 
     tint.modePicked("7");
-    EXPECT_EQ(fragmentText(tint), enciphered("xtintad"));
+    EXPECT_EQ(fragmentText(tint), text("xtintad"));
     runPass(tint, 1);
     EXPECT_EQ(uniformValue(tint, "curveCoord"), 0.17f);
     // The same text again gives a new program: what the old one held is gone.
@@ -232,12 +232,12 @@ TEST_F(CurveEffectsTest, ARowOutsideTheTablesReadsTheNearestEntry) {
         const char* uniform;
         float expected;
     } cases[] = {
-        {make<BandW>, "99", "curveCoord", 0.17f},
-        {make<BandW>, "-3", "curveCoord", 0.0f},
-        {make<Duotone>, "5", "curveCoord", 0.84f},
-        {make<Lomo>, "12", "blueContrast", 1.5f},
-        {make<Lomo>, "-1", "curveCoord", 0.41f},
-        {make<Tint>, "-2", "curveCoord", 1.0f},
+        {make("B&W"), "99", "curveCoord", 0.17f},
+        {make("B&W"), "-3", "curveCoord", 0.0f},
+        {make("DUOTONE"), "5", "curveCoord", 0.84f},
+        {make("LOMO"), "12", "blueContrast", 1.5f},
+        {make("LOMO"), "-1", "curveCoord", 0.41f},
+        {make("TINT"), "-2", "curveCoord", 1.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
