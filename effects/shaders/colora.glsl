@@ -4,12 +4,10 @@ precision highp float;
 
 varying vec2 TextureCoord;
 uniform sampler2D heroTexture;
-uniform sampler2D curveTexture;
-uniform float curveCoord;
 
 #include "curves.glsl"
 
 void main() {
     vec3 c = texture2D(heroTexture, TextureCoord).rgb;
-    gl_FragColor = vec4(curveLookup(c, curveRowCentre(curveCoord)), 1.0);
+    gl_FragColor = vec4(curveLookup(c), 1.0);
 }

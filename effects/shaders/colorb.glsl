@@ -5,14 +5,12 @@ precision highp float;
 
 varying vec2 TextureCoord;
 uniform sampler2D heroTexture;
-uniform sampler2D curveTexture;
-uniform float curveCoord;
 
 #include "colour.glsl"
 #include "curves.glsl"
 
 void main() {
-    vec3 c = curveLookup(texture2D(heroTexture, TextureCoord).rgb, curveRowCentre(curveCoord));
+    vec3 c = curveLookup(texture2D(heroTexture, TextureCoord).rgb);
     float y = dot(c, lumaWeights);
     gl_FragColor = vec4(fitGamut(vec3(y) + (c - vec3(y)) * 1.15, y, 0.85), 1.0);
 }

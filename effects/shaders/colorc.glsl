@@ -5,8 +5,6 @@ precision highp float;
 
 varying vec2 TextureCoord;
 uniform sampler2D heroTexture;
-uniform sampler2D curveTexture;
-uniform float curveCoord;
 
 #include "colour.glsl"
 #include "curves.glsl"
@@ -14,5 +12,5 @@ uniform float curveCoord;
 void main() {
     vec3 c = texture2D(heroTexture, TextureCoord).rgb;
     vec3 faded = mix(c, vec3(dot(c, lumaWeights)), 0.2);
-    gl_FragColor = vec4(curveLookup(faded, curveRowCentre(curveCoord)), 1.0);
+    gl_FragColor = vec4(curveLookup(faded), 1.0);
 }

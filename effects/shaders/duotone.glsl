@@ -5,8 +5,6 @@ precision highp float;
 
 varying vec2 TextureCoord;
 uniform sampler2D heroTexture;
-uniform sampler2D curveTexture;
-uniform float curveCoord;
 
 #include "curves.glsl"
 #include "greyprint.glsl"

@@ -7,9 +7,7 @@ precision highp float;
 
 varying vec2 TextureCoord;
 uniform sampler2D heroTexture;
-uniform sampler2D curveTexture;
 uniform float mode;
-uniform float curveCoord;
 uniform float redContrast;
 uniform float greenContrast;
 uniform float blueContrast;
@@ -35,7 +33,7 @@ vec3 slopeOf(vec3 contrast) { return 0.7 + 0.3 * contrast; }
 
 void main() {
     vec3 c = texture2D(heroTexture, TextureCoord).rgb;
-    vec3 crossed = curveLookup(c, curveRowCentre(curveCoord));
+    vec3 crossed = curveLookup(c);
     vec3 contrasted = gainContrast(c, slopeOf(vec3(redContrast, greenContrast, blueContrast)));
     vec3 film = mix(crossed, contrasted, step(4.5, mode));
 

@@ -6,9 +6,7 @@ precision highp float;
 
 varying vec2 TextureCoord;
 uniform sampler2D heroTexture;
-uniform sampler2D curveTexture;
 uniform float mode;
-uniform float curveCoord;
 
 #include "colour.glsl"
 #include "curves.glsl"
@@ -17,5 +15,5 @@ void main() {
     vec3 c = texture2D(heroTexture, TextureCoord).rgb;
     float drain = 0.9 * step(4.5, mode);
     vec3 base = mix(c, vec3(dot(c, lumaWeights)), drain);
-    gl_FragColor = vec4(curveLookup(base, curveRowCentre(curveCoord)), 1.0);
+    gl_FragColor = vec4(curveLookup(base), 1.0);
 }

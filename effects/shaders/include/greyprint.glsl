@@ -3,5 +3,5 @@
 
 void main() {
     float grey = texture2D(heroTexture, TextureCoord).g;
-    gl_FragColor = vec4(curveLookup(vec3(grey), curveRowCentre(curveCoord)), 1.0);
+    gl_FragColor = vec4(curveLookup(vec3(grey)), 1.0);
 }
