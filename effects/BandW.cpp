@@ -13,6 +13,6 @@ constexpr std::array<float, 6> mbw = {0.0f, 0.0f, 0.0f, 0.0f, 0.35f, 0.17f};
 
 BandW::BandW() : CurvePassEffect({{"fakebw", false}, {"bw"}, {nullptr}}) { modesAmount = 5; }
 
-float BandW::getCoordForPos(int index) { return tableEntry(mbw, index); }
+float BandW::getCoordForPos(int index) { return mbw[tableRow(index, mbw.size())]; }
 
 }  // namespace vl

@@ -4,12 +4,10 @@
 
 namespace vl {
 
-size_t CurveRowEffect::rowIndex(size_t count) const {
-    return static_cast<size_t>(std::clamp(mode, 0.0f, static_cast<float>(count - 1)));
-}
+int CurveRowEffect::modeIndex() const { return static_cast<int>(std::clamp(mode, -1e9f, 1e9f)); }
 
-float CurveRowEffect::tableEntry(std::span<const float> table, int index) {
-    return table[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(table.size()) - 1))];
+size_t CurveRowEffect::tableRow(int index, size_t count) {
+    return static_cast<size_t>(std::clamp(index, 0, static_cast<int>(count) - 1));
 }
 
 CurvePassEffect::CurvePassEffect(std::initializer_list<PassProgram> passes) : passes_(passes) {}
@@ -32,7 +30,7 @@ void CurvePassEffect::putValues() {
     MultiProgramUI::putValues();
     // Sending the row to a program without it would set nothing (and be logged at every relink).
     if (const PassProgram* program = currentPassProgram(); program && program->readsRow)
-        setUniform("curveCoord", getCoordForPos(static_cast<int>(mode)));
+        setUniform("curveCoord", getCoordForPos(modeIndex()));
 }
 
 }  // namespace vl

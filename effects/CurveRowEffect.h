@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <initializer_list>
-#include <span>
 #include <vector>
 
 #include "effects/MultiProgramUI.h"
@@ -13,11 +12,11 @@ namespace vl {
 // ("curveTexture") to read, through the uniform "curveCoord".
 class CurveRowEffect : public MultiProgramUI {
 protected:
-    // The preset row as an index into a table of count entries: the integer part of mode, kept inside the
-    // table so that no row can read past it.
-    size_t rowIndex(size_t count) const;
-    // The entry of a row table at index, kept inside the table likewise.
-    static float tableEntry(std::span<const float> table, int index);
+    // The integer part of mode (kept within the range of int).
+    int modeIndex() const;
+    // A preset index as a row of a table of count entries: kept inside the table, so that no text from
+    // elsewhere can read past it.
+    static size_t tableRow(int index, size_t count);
 };
 
 // A curve-row effect that loads the program of each pass at the start of that pass (deleting the one before)

@@ -31,7 +31,7 @@ Lomo::Lomo() {
 
 void Lomo::putValues() {
     MultiProgramUI::putValues();
-    const size_t row = rowIndex(lomo2.size() + contrasts.size());
+    const size_t row = tableRow(modeIndex(), lomo2.size() + contrasts.size());
     if (row < lomo2.size()) {
         setUniform("curveCoord", lomo2[row]);
         return;

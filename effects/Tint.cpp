@@ -22,25 +22,21 @@ Tint::Tint() {
     modesAmount = 10;
 }
 
-void Tint::loadProgramOfMode() {
-    if (mode < static_cast<float>(firstPrologueMode))
-        loadWithBuiltInText("xtintad");
-    else
-        loadWithBuiltInText({"introtinta", "tintu"});
-}
-
 void Tint::modePicked(const std::string& text) {
     mode = static_cast<float>(integerValue(text));
     actualPass = 1;
     destroyShader();
-    loadProgramOfMode();
+    if (mode < static_cast<float>(firstPrologueMode))
+        loadWithBuiltInText("xtintad");
+    else
+        loadWithBuiltInText({"introtinta", "tintu"});
     if (m_renderer) m_renderer->renderImage(false);
 }
 
 void Tint::putValues() {
     MultiProgramUI::putValues();
     if (mode >= static_cast<float>(firstPrologueMode)) return;  // the prologue program reads no row
-    const size_t row = rowIndex(firstPrologueMode);
+    const size_t row = tableRow(modeIndex(), firstPrologueMode);
     setUniform("curveCoord", row < tint.size() ? tint[row] : tint3[row - tint.size()]);
 }
 

@@ -13,9 +13,6 @@ public:
     Tint();
     void modePicked(const std::string& text) override;
     void putValues() override;
-
-private:
-    void loadProgramOfMode();
 };
 
 }  // namespace vl

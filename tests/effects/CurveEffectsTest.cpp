@@ -233,6 +233,7 @@ TEST_F(CurveEffectsTest, ARowOutsideTheTablesReadsTheNearestEntry) {
         float expected;
     } cases[] = {
         {make("B&W"), "99", "curveCoord", 0.17f},
+        {make("B&W"), "99999999999", "curveCoord", 0.17f},
         {make("B&W"), "-3", "curveCoord", 0.0f},
         {make("DUOTONE"), "5", "curveCoord", 0.84f},
         {make("LOMO"), "12", "blueContrast", 1.5f},
