@@ -16,7 +16,8 @@ void main() {
         o = ContrastSaturationBrightness(mix(c, SoftLight(c, vec3(1.0, 0.68, 0.34)), 0.85), 1.0, 1.1, 1.0);
     } else if (look < 1.5) {
         // Teal and orange: cool shadows, warm highlights, each laid on as a soft light around neutral grey.
-        vec3 split = vec3(0.5) + (1.0 - tone) * (1.0 - tone) * vec3(-0.3, -0.02, 0.24) + tone * tone * vec3(0.32, 0.08, -0.28);
+        vec3 split = vec3(0.5) + (1.0 - tone) * (1.0 - tone) * vec3(-0.3, -0.02, 0.24)
+                   + tone * tone * vec3(0.32, 0.08, -0.28);
         o = ContrastSaturationBrightness(SoftLight(c, split), 1.0, 1.1, 1.05);
     } else if (look < 2.5) {
         // Moonlight: drained, blue and a little harder.

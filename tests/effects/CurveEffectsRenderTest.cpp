@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +35,9 @@ ImagePtr syntheticCurves() {
 // The pixel row a coordinate names: the one it falls in.
 int rowOf(float coord) { return std::clamp(static_cast<int>(std::floor(coord * 256.0)), 0, 255); }
 
-ImagePtr greyRamp() { return makeImage(256, 4, [](int x, int) { return Rgba{uint8_t(x), uint8_t(x), uint8_t(x), 255}; }); }
+ImagePtr greyRamp() {
+    return makeImage(256, 4, [](int x, int) { return Rgba{uint8_t(x), uint8_t(x), uint8_t(x), 255}; });
+}
 ImagePtr colourRamp() {
     return makeImage(256, 4, [](int x, int y) {
         return Rgba{uint8_t(x), uint8_t(255 - x), uint8_t((x * 7 + y * 50) % 256), 255};
@@ -65,7 +66,8 @@ TEST_F(RendererTest, ARenderReadsTheCurveRowItsPresetNames) {
         ImagePtr expected = makeImage(256, 4, [&](int x, int y) {
             const uint8_t* in = picture->pixel(x, y);
             const int row = rowOf(c.row);
-            return Rgba{syntheticCurve(row, in[0])[0], syntheticCurve(row, in[1])[1], syntheticCurve(row, in[2])[2], 255};
+            return Rgba{syntheticCurve(row, in[0])[0], syntheticCurve(row, in[1])[1], syntheticCurve(row, in[2])[2],
+                        255};
         });
         EXPECT_TRUE(imagesNear(*expected, *preOpacity(), 1));
     }

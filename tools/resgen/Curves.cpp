@@ -61,7 +61,8 @@ Look inks(std::array<double, 3> paper, std::array<double, 3> colourInk, std::arr
     for (int c = 0; c < 3; ++c) {
         look.rgb[c] = [=](double tone) {
             const double t = Channel{0.0, 1.0, 1.0, 0.3}(tone);
-            return paper[c] * std::pow(colourInk[c], std::pow(1.0 - t, 0.7)) * std::pow(darkInk[c], std::pow(1.0 - t, 2.6));
+            const double colourCover = std::pow(1.0 - t, 0.7), darkCover = std::pow(1.0 - t, 2.6);
+            return paper[c] * std::pow(colourInk[c], colourCover) * std::pow(darkInk[c], darkCover);
         };
     }
     return look;
@@ -147,7 +148,8 @@ Canvas newcolors() {
             case 1: {
                 const auto cast = hueColor(hue, 1.0, 1.0);
                 const double mean = (cast[0] + cast[1] + cast[2]) / 3.0;
-                for (int c = 0; c < 3; ++c) look.rgb[c] = Channel{0.0, 1.0, std::pow(2.0, -0.9 * (cast[c] - mean)), 0.4};
+                for (int c = 0; c < 3; ++c)
+                    look.rgb[c] = Channel{0.0, 1.0, std::pow(2.0, -0.9 * (cast[c] - mean)), 0.4};
                 break;
             }
             default:
@@ -167,16 +169,19 @@ Canvas effect1() {
     struct Development {
         double strength, lift, hotGamma, coolGamma;
     };
-    const Development developments[5] = {
-        {1.0, 0.0, 0.85, 1.1}, {1.5, 0.0, 0.8, 1.2}, {0.55, 0.05, 0.95, 1.05}, {1.0, 0.0, 1.2, 1.3}, {1.3, 0.08, 0.9, 0.9}};
+    const Development developments[5] = {{1.0, 0.0, 0.85, 1.1},
+                                         {1.5, 0.0, 0.8, 1.2},
+                                         {0.55, 0.05, 0.95, 1.05},
+                                         {1.0, 0.0, 1.2, 1.3},
+                                         {1.3, 0.08, 0.9, 0.9}};
     std::vector<std::pair<double, Look>> curves;
     for (int k = 0; k < 30; ++k) {
         const int* order = orders[k % 6];
         const Development& d = developments[k / 6];
         const Channel roles[3] = {
-            {d.lift, 1.0, d.hotGamma, 0.6 * d.strength},                                    // hot
-            {d.lift + 0.16 * d.strength, 1.0 - 0.2 * d.strength, d.coolGamma, 0.1},         // cool
-            {d.lift + 0.03, 0.97, 1.0, 0.35 * d.strength},                                  // plain
+            {d.lift, 1.0, d.hotGamma, 0.6 * d.strength},                             // hot
+            {d.lift + 0.16 * d.strength, 1.0 - 0.2 * d.strength, d.coolGamma, 0.1},  // cool
+            {d.lift + 0.03, 0.97, 1.0, 0.35 * d.strength},                           // plain
         };
         Look look;
         for (int c = 0; c < 3; ++c) look.rgb[c] = roles[order[c]];
