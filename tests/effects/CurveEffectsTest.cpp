@@ -224,14 +224,18 @@ TEST_F(CurveEffectsTest, TintRebuildsItsProgramAtEveryChoiceAndThePrologueProgra
     EXPECT_EQ(uniformValue(tint, "curveCoord"), 0.0f);
 }
 
-TEST_F(CurveEffectsTest, ARowOutsideTheTablesReadsTheNearestEntry) {
-    // The chooser never sends one; a text from elsewhere must not read past a table.
+TEST_F(CurveEffectsTest, RowsAtTheEndsOfTheTablesAndBeyondThem) {
+    // Beyond the ends: the chooser never sends such a row; a text from elsewhere reads the nearest entry.
     const struct {
         std::function<std::unique_ptr<MultiProgramUI>()> make;
         const char* text;
         const char* uniform;
         float expected;
     } cases[] = {
+        {make("COLORS"), "0", "curveCoord", 0.99f},
+        {make("COLORS II"), "29", "curveCoord", 0.12f},
+        {make("COLORS III"), "29", "curveCoord", 0.12f},
+        {make("B&W"), "5", "curveCoord", 0.17f},
         {make("B&W"), "99", "curveCoord", 0.17f},
         {make("B&W"), "99999999999", "curveCoord", 0.17f},
         {make("B&W"), "-3", "curveCoord", 0.0f},
