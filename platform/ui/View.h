@@ -24,7 +24,8 @@
 //
 // Animation: View::animate(duration, curve, changes, completion) — frame, centre and alpha set inside
 // `changes` take their new values at once (what code reads and what hit testing uses); drawing follows the
-// run loop's clock from the old look to the new one.
+// run loop's clock from the old look to the new one (a view on no window at the change has nothing to
+// follow: it is drawn at the new values).
 
 #include <functional>
 #include <memory>
@@ -188,7 +189,7 @@ private:
 
     void detach(View* child);
     void notifyMovedToWindow();
-    static bool beginAnimatedChange(Animation& anim);
+    bool beginAnimatedChange(Animation& anim) const;
     static double progress(const Animation& anim, double now);
     // What this view and its subtree may draw over, relative to its frame origin.
     Rect subtreeExtent(Size size) const;
