@@ -52,7 +52,7 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-// content scaled to fit inside area, keeping its aspect ratio, centred (letterboxed).
+// Content scaled to fit inside an area, keeping its aspect ratio, centred (letterboxed).
 inline Rect aspectFit(Size content, const Rect& area) {
     if (content.width <= 0 || content.height <= 0) return area;
     const double k = std::min(area.width() / content.width, area.height() / content.height);
