@@ -13,7 +13,7 @@
 #include <string>
 
 #include "bench/support/HeapPeak.h"
-#include "effects/EffectDispatch.h"
+#include "effects/EffectCatalogue.h"
 #include "engine/EAGLView.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/graphics/Photo.h"
