@@ -15,7 +15,7 @@ inline constexpr int64_t kMaxDeclaredPixels = 1'000'000'000;
 // The most working memory one decode may need besides its pixels (a progressive JPEG keeps all its coefficients).
 inline constexpr size_t kMaxDecodeWorkingBytes = size_t(kMaxImagePixels) * 4;
 
-// Image files above this are refused before reading: no JPEG or PNG within the declared cap needs more.
+// Image files above this are refused before reading.
 inline constexpr uintmax_t kMaxImageFileBytes = 512ull * 1024 * 1024;
 
 inline bool pixelCountWithin(int64_t width, int64_t height, int64_t cap) {

@@ -95,7 +95,12 @@ bool readRows(Decompressor& d, RowReducer& reducer) {
         }
         JSAMPROW rows[kBatchRows];
         for (int i = 0; i < batch; ++i) rows[i] = at + size_t(i) * d.info.output_width * 4;
-        reducer.rowsDone(int(jpeg_read_scanlines(&d.info, rows, JDIMENSION(batch))));
+        const JDIMENSION read = jpeg_read_scanlines(&d.info, rows, JDIMENSION(batch));
+        reducer.rowsDone(int(read));
+        if (read == 0) {  // a file source never suspends; no rows means no more
+            std::snprintf(d.errors.message, sizeof d.errors.message, "no more rows");
+            return false;
+        }
     }
     jpeg_finish_decompress(&d.info);
     return true;
