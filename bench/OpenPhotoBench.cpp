@@ -2,6 +2,7 @@
 // working-size chooser decodes the photo for its sizes and shows its preview, the choice scales it and the
 // renderer opens and draws it. Beside decoding the same file whole, for a 4000 x 3000 JPEG; a 12000 x 9000 one
 // (too large to decode whole) against its one-second target, with the heap's peak above what was held before.
+// The renderer's own share, opening a 1024 x 768 picture already scaled, is measured alone too.
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include "effects/EffectCatalogue.h"
 #include "engine/EAGLView.h"
 #include "platform/graphics/ImageDecoder.h"
+#include "platform/graphics/ImageResize.h"
 #include "platform/graphics/Photo.h"
 #include "shell/ProjectSizeView.h"
 #include "shell/ProjectSizeViewDelegate.h"
@@ -69,15 +71,35 @@ struct OpenOnChoice : vl::ProjectSizeViewDelegate {
     void psSet() override { renderer->openImage(chooser->getResizedImage(), true); }
 };
 
-void BM_FileToFirstFrame(benchmark::State& state) {
+std::shared_ptr<vl::EAGLView> makeView() {
     ::setenv("XDG_DATA_HOME", "/tmp/vistelune-openbench", 1);
     vl::installEffectDispatch();
     auto view = vl::EAGLView::create(vl::Rect(0, 42, 320, 416));
+    if (view) view->layoutSubviews();
+    return view;
+}
+
+void BM_RendererOpensLarge1024(benchmark::State& state) {
+    auto view = makeView();
+    vl::ImagePtr picture = vl::ImageDecoder::decodeFile(photoFile(4000, 3000), {1024, 768});
+    if (!view || !picture) {
+        state.SkipWithError("no GL context or no picture");
+        return;
+    }
+    picture = vl::resizeImage(*picture, 1024, 768);
+    for (auto _ : state) {
+        view->renderer()->openImage(picture, true);
+        glFinish();
+    }
+}
+BENCHMARK(BM_RendererOpensLarge1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FileToFirstFrame(benchmark::State& state) {
+    auto view = makeView();
     if (!view) {
         state.SkipWithError("no GL context");
         return;
     }
-    view->layoutSubviews();
     const std::string path = photoFile(int(state.range(0)), int(state.range(1)));
     OpenOnChoice open;
     open.renderer = view->renderer();
