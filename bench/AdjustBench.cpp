@@ -92,9 +92,9 @@ BENCHMARK_CAPTURE(BM_AdjustPass, TMO, "TMO")->Unit(benchmark::kMillisecond)->Use
 
 void BM_SliderRelease(benchmark::State& state, const char* modeName) {
     // The working-image file goes to a scratch folder, not the user's documents.
-    ::setenv("XDG_DATA_HOME", "/tmp/vistelune-adjustbench", 1);
     vl::installEffectDispatch();
-    auto view = vl::EAGLView::create(vl::Rect(0, 42, 320, 416));
+    auto view = vl::EAGLView::create(vl::Rect(0, 42, 320, 416), {640, 960},
+                                     vl::WorkingImageFile("/tmp/vistelune-adjustbench"));
     vl::ImagePtr image = picture();
     if (!view || !image) {
         state.SkipWithError("no GL context or no fixture photo");

@@ -16,7 +16,6 @@
 #include "platform/gl/GLContext.h"
 #include "platform/gl/GLLayer.h"
 #include "platform/graphics/ImageDecoder.h"
-#include "platform/graphics/JPEGEncoder.h"
 
 namespace vl {
 
@@ -68,10 +67,10 @@ bool checkFramebufferStatus() {
     }
 }
 
-ES2Renderer::ES2Renderer() = default;
+ES2Renderer::ES2Renderer(WorkingImageFile file) : workingImageFile_(std::move(file)) {}
 
-std::unique_ptr<ES2Renderer> ES2Renderer::create() {
-    std::unique_ptr<ES2Renderer> renderer(new ES2Renderer());
+std::unique_ptr<ES2Renderer> ES2Renderer::create(WorkingImageFile file) {
+    std::unique_ptr<ES2Renderer> renderer(new ES2Renderer(std::move(file)));
     if (!renderer->init()) return nullptr;
     return renderer;
 }
@@ -147,30 +146,6 @@ ES2Renderer::~ES2Renderer() {
     hatch1Texture = hatch2Texture = hatch3Texture = hatch4Texture = hatch5Texture = nullptr;
     if (geometryBuffer[0] || geometryBuffer[1]) glDeleteBuffers(2, geometryBuffer);
     // The context is the application's; it stays for others.
-}
-
-// ---- Working-image file
-
-bool ES2Renderer::saveImageToDir(const ImagePtr& image, const std::string& name) {
-    if (!image) {
-        logLine("Working-image file not written: no image");
-        return false;
-    }
-    const std::string dir = paths::documentsDir();
-    if (!paths::ensureDirectory(dir)) {
-        logLine("Working-image file not written: no documents folder " + dir);
-        return false;
-    }
-    const std::vector<uint8_t> jpeg = JPEGEncoder::encode(*image, 1.0);
-    if (jpeg.empty() || !paths::writeFileAtomically(dir + "/" + name, jpeg.data(), jpeg.size())) {
-        logLine("Working-image file not written: " + dir + "/" + name);
-        return false;
-    }
-    return true;
-}
-
-ImagePtr ES2Renderer::loadImageFromDir(const std::string& name) {
-    return ImageDecoder::decodeFile(paths::documentsDir() + "/" + name);
 }
 
 // ---- Geometry
@@ -333,7 +308,7 @@ void ES2Renderer::openImage(const ImagePtr& image, bool resetZoom) {
     removeTextures();
     removeBuffers();
     makeWorkingTextures(image);
-    saveImageToDir(image, "Vistelune");  // a failed write is logged; the picture stays open
+    workingImageFile_.write(image);  // a failed write is logged; the picture stays open
     non_program->setDefaults(imageWidth, imageHeight);
     blend_program->setDefaults(imageWidth, imageHeight);
     plainBlendProgram_->setDefaults(imageWidth, imageHeight);

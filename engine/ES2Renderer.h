@@ -3,7 +3,7 @@
 // The centre of the image engine: the GL context, the working image's textures and file, the screen and
 // offscreen frame buffers, the current effect with the screen and composite programs, the shared geometry
 // and the warp grid. Frames are drawn on demand: every operation that changes the picture renders and
-// presents before it returns. Main thread only, except loadImageFromDir.
+// presents before it returns. Main thread only.
 //
 // The class is split over a few source files by concern: set-up and working image (ES2Renderer.cpp), the
 // passes (ES2RendererPasses.cpp), the dispatch (ES2RendererDispatch.cpp) and the view gestures
@@ -17,6 +17,7 @@
 
 #include "engine/ColorMatchDelegate.h"
 #include "engine/FrameBuffer.h"
+#include "engine/WorkingImageFile.h"
 #include "platform/base/Geometry.h"
 #include "platform/graphics/Image.h"
 
@@ -47,17 +48,12 @@ bool checkFramebufferStatus();
 
 class ES2Renderer : public ColorMatchDelegate {
 public:
-    // Null when no OpenGL ES 2.0 context can be made current.
-    static std::unique_ptr<ES2Renderer> create();
+    // Null when no OpenGL ES 2.0 context can be made current. Every new or applied working image is written
+    // to file.
+    static std::unique_ptr<ES2Renderer> create(WorkingImageFile file = WorkingImageFile::inDocuments());
     ~ES2Renderer() override;
     ES2Renderer(const ES2Renderer&) = delete;
     ES2Renderer& operator=(const ES2Renderer&) = delete;
-
-    // ---- Working-image file ("Vistelune" in the documents folder)
-    // JPEG at the highest quality, written beside and renamed into place; false (and a log line) on failure.
-    static bool saveImageToDir(const ImagePtr& image, const std::string& name);
-    // Null when missing or unreadable. Keeps no state: safe on a worker thread.
-    static ImagePtr loadImageFromDir(const std::string& name);
 
     // ---- Geometry (two buffers bound once for the whole run)
     void initGeometry();
@@ -155,6 +151,7 @@ public:
     void setLinks(RendererLinks* links) { links_ = links; }
 
     // ---- State, read by the shell, apply and share, and tests
+    const WorkingImageFile& workingImageFile() const { return workingImageFile_; }
     Effect* currentEffect() const { return m_program.get(); }
     WrapManager& warpGrid() const { return *wrap; }
     ImagePtr lastReadBack() const { return bufferUIImage; }
@@ -176,14 +173,17 @@ public:
     const FrameBuffer& snapshotFrameBuffer() const { return m_snapshotFrameBuffer; }
 
 private:
-    ES2Renderer();
+    explicit ES2Renderer(WorkingImageFile file);
     bool init();
     void makeWorkingTextures(const ImagePtr& image);
     void installInput();
     void bindGeometry();
     void drawElements();
     // The worker's body: reads only the working-image file and the photo; hands back through the main queue.
-    static void myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const ImagePtr& photo);
+    static void myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const WorkingImageFile& file,
+                         const ImagePtr& photo);
+
+    WorkingImageFile workingImageFile_;
 
     std::unique_ptr<Effect> m_program;
     std::unique_ptr<MultiProgram> non_program;

@@ -95,10 +95,10 @@ TEST_F(RendererTest, OpeningReplacesTheWorkingImageFileAsAWhole) {
     ::close(reader);
     ASSERT_NE(old, nullptr);
     EXPECT_TRUE(imagesNear(*first, *old, 3));
-    ImagePtr now = ES2Renderer::loadImageFromDir("Vistelune");
+    ImagePtr now = r->workingImageFile().read();
     ASSERT_NE(now, nullptr);
     EXPECT_TRUE(imagesNear(*second, *now, 3));
-    for (const auto& entry : std::filesystem::directory_iterator(home_ / "vistelune" / "Documents"))
+    for (const auto& entry : std::filesystem::directory_iterator(home_))
         EXPECT_EQ(entry.path().filename(), "Vistelune") << "nothing is left beside the file";
 }
 
