@@ -9,6 +9,7 @@
 // passes (ES2RendererPasses.cpp), the dispatch (ES2RendererDispatch.cpp) and the view gestures
 // (ES2RendererGestures.cpp).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 
 #include "engine/ColorMatchDelegate.h"
 #include "engine/FrameBuffer.h"
+#include "engine/Matrix4.h"
 #include "engine/WorkingImageFile.h"
 #include "platform/base/Geometry.h"
 #include "platform/graphics/Image.h"
@@ -37,10 +39,10 @@ class WrapManager;
 
 // Engine-wide values: the working image's size in pixels (0 until the first picture), the GL view's size
 // in points, and the warp grid's cells per side. Only the renderer writes them.
-extern int imageWidth;
-extern int imageHeight;
-extern int viewWidth;
-extern int viewHeight;
+extern const int& imageWidth;
+extern const int& imageHeight;
+extern const int& viewWidth;
+extern const int& viewHeight;
 inline constexpr int divisions = 32;
 
 // True when the bound frame buffer is complete; otherwise prints the reason on standard output.
@@ -176,6 +178,12 @@ private:
     explicit ES2Renderer(WorkingImageFile file);
     bool init();
     void makeWorkingTextures(const ImagePtr& image);
+    void loadHatch(const std::array<const char*, 5>& names);
+    // An offscreen pass: the image-sized frame buffer bound with target as its colour (cleared when asked),
+    // then, once the caller has put the program in use with its own uniforms, the source on unit 0, the
+    // image-sized projection, modelview and the draw.
+    void beginOffscreen(const GLTexture* target, bool clear);
+    void drawOffscreen(MultiProgram& program, const mat4& modelview);
     void installInput();
     void bindGeometry();
     void drawElements();
@@ -200,7 +208,7 @@ private:
     ImagePtr bufferUIImage;
     bool shouldShowSpinner = false;
     bool showSpinnerRender = false;
-    std::shared_ptr<GLTexture> hatch1Texture, hatch2Texture, hatch3Texture, hatch4Texture, hatch5Texture;
+    std::array<std::shared_ptr<GLTexture>, 5> hatchTextures;  // units 2 to 6 while needHatch
     float zoomImage = 1;
     float zoomInView = 1;
     float xImage = 0;
