@@ -85,6 +85,8 @@ public:
     // ---- Passes
     // final NO: the effect passes, then the composite; YES: the composite alone, read back.
     void renderImage(bool final);
+    // Every effect pass, 1 to n; answers n.
+    int renderPasses();
     void renderDouble(bool flag, int pass);
     // The composite, then the screen pass.
     void renderOpacity(bool final);

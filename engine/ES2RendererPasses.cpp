@@ -69,10 +69,15 @@ void ES2Renderer::renderImage(bool final) {
         renderOpacity(true);
         return;
     }
+    renderPasses();
+    renderOpacity(false);
+}
+
+int ES2Renderer::renderPasses() {
     const float n = m_program ? m_program->getTotalPasses() : 1.0f;
     const int passes = n > 1.0f ? static_cast<int>(n) : 1;
     for (int k = 1; k <= passes; ++k) renderDouble(false, k);
-    renderOpacity(false);
+    return passes;
 }
 
 void ES2Renderer::renderDouble(bool /*flag*/, int pass) {
