@@ -2,14 +2,18 @@
 
 #include "effects/BWColor.h"
 #include "effects/Channels.h"
+#include "effects/ColorVignette.h"
 #include "effects/Enhancer.h"
 #include "effects/Exposure.h"
 #include "effects/Flip.h"
 #include "effects/Input.h"
+#include "effects/LuBorder.h"
+#include "effects/MGradient.h"
 #include "effects/Nothing.h"
 #include "effects/Saturate.h"
 #include "effects/Tinter.h"
 #include "effects/ToneMap.h"
+#include "effects/Tritone.h"
 #include "effects/Vibrance.h"
 #include "effects/Warp.h"
 #include "effects/ColorTransfer.h"
@@ -38,6 +42,8 @@ std::vector<EffectRow> rows() {
     return {
         {"INPUT", make<Input>, nullptr, false, false, E::None},
         {"BW&C", make<BWColor>, nullptr, false, false, E::None},
+        {"TRITONE", make<Tritone>, "bwcurve.png", false, true, E::None},
+        {"GRADIENT", make<MGradient>, nullptr, false, true, E::None},
         {"EXPOSURE", make<Exposure>, nullptr, false, true, E::None},
         {"VIBRANCE", make<Vibrance>, nullptr, false, true, E::None},
         {"SATURATE", make<Saturate>, nullptr, false, true, E::None},
@@ -46,6 +52,8 @@ std::vector<EffectRow> rows() {
         {"ENHANCER", make<Enhancer>, nullptr, false, true, E::None},
         {"FLIP", make<Flip>, nullptr, false, true, E::None},
         {"WARP", make<Warp>, nullptr, false, true, E::Warp},
+        {"BORDERS", make<LuBorder>, nullptr, false, true, E::None},
+        {"VIGNETTE", make<ColorVignette>, nullptr, false, true, E::None},
         {"TMO", make<ToneMap>, nullptr, false, true, E::None},
         {"CROP", make<Nothing>, nullptr, false, false, E::Crop},
     };

@@ -1,0 +1,11 @@
+#include "effects/ColorVignette.h"
+
+namespace vl {
+
+ColorVignette::ColorVignette() : ColorPickedEffect("xvignette", {{.start = Color::black(), .picked = false}}) {
+    modesAmount = 2;
+    featuresAmount = 1;
+    presetName = "vig";
+}
+
+}  // namespace vl
