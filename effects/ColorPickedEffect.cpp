@@ -1,11 +1,7 @@
 #include "effects/ColorPickedEffect.h"
 
-#include <GLES2/gl2.h>
-
 #include "effects/DualColorPickerController.h"
 #include "engine/ES2Renderer.h"
-#include "engine/ShaderTexts.h"
-#include "platform/base/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageCache.h"
 
@@ -15,24 +11,10 @@ namespace {
 
 constexpr Size kPopoverSize{320, 410};
 
-std::string catalogueText(const char* name) {
-    for (const ShaderTextEntry& entry : shaderTexts()) {
-        if (entry.name != name) continue;
-        switch (entry.form) {
-            case ShaderTextForm::Plain: return entry.text;
-            case ShaderTextForm::Base64: return MultiProgram::decode(entry.text);
-            case ShaderTextForm::Enciphered: return MultiProgram::decodex(entry.text);
-        }
-    }
-    logLine(std::string("No built-in shader text ") + name);
-    return {};
-}
-
 }  // namespace
 
 ColorPickedEffect::ColorPickedEffect(const char* shaderName, std::vector<ColorSpec> colors) {
-    const std::string text = catalogueText(shaderName);
-    if (!text.empty()) loadWithShaderString(text);
+    loadWithBuiltInText(shaderName);
     for (size_t i = 0; i < colors.size(); ++i) {
         PickedColor c;
         c.spec = colors[i];
@@ -46,8 +28,6 @@ ColorPickedEffect::ColorPickedEffect(const char* shaderName, std::vector<ColorSp
 
 ColorPickedEffect::~ColorPickedEffect() {
     for (PickedColor& c : colors_) {
-        // A caller may still hold the button for a moment; it must not call back into a gone effect.
-        if (hasStrip() && c.m_colorBtn) c.m_colorBtn->removeAllTargets();
         if (c.m_colorPopover) c.m_colorPopover->dismissPopoverAnimated(false);
         c.m_colorPopover.reset();
     }
@@ -64,7 +44,7 @@ void ColorPickedEffect::initializeSliders(View* strip) {
         button->setAlpha(1.0);
         button->setName("colorButton" + std::to_string(i + 1));
         const int number = static_cast<int>(i + 1);
-        button->addTarget(ControlEvent::TouchDown, [this, number](Control*) { colorAction(number); });
+        connect(button.get(), ControlEvent::TouchDown, [this, number](Control*) { colorAction(number); });
         strip->addSubview(button);
         c.m_colorBtn = button.get();
 
@@ -108,11 +88,9 @@ void ColorPickedEffect::setDefaults(int width, int height) {
 void ColorPickedEffect::putValues() {
     MultiProgramUI::putValues();
     for (const PickedColor& c : colors_) {
-        const float values[] = {c.red, c.blue, c.green};
-        for (int k = 0; k < 3; ++k) {
-            const int location = getUniformHandler(c.uniformNames[k]);
-            if (location >= 0) glUniform1f(location, values[k]);
-        }
+        setUniform(c.uniformNames[0], c.red);
+        setUniform(c.uniformNames[1], c.blue);
+        setUniform(c.uniformNames[2], c.green);
     }
 }
 

@@ -5,7 +5,6 @@ namespace vl {
 ColorVignette::ColorVignette() : ColorPickedEffect("xvignette", {{.start = Color::black(), .picked = false}}) {
     modesAmount = 2;
     featuresAmount = 1;
-    presetName = "vig";
 }
 
 }  // namespace vl

@@ -7,7 +7,6 @@ MGradient::MGradient()
                                       {.start = {0, 1, 0, 1}, .buttonFrame = {710, 7, 42, 42}, .anchor = {630, -5, 200, 10}}}) {
     modesAmount = 5;
     featuresAmount = 1;
-    presetName = "gradient";
 }
 
 }  // namespace vl

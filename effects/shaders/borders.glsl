@@ -1,3 +1,4 @@
+// storage: enciphered
 // BORDERS: a frame in the picked colour, the same width on every side, with softly rounded inner corners like a
 // cut mat. The Feature slider sets the width, from a hairline to a tenth of the shorter side; the inner edge
 // is smoothed over one pixel so it stays clean at every working size.

@@ -1,3 +1,4 @@
+// storage: plain
 // GRADIENT: a vertical gradient of two colours, colour 1 rising towards the top and half of colour 2 towards
 // the bottom (the Feature slider weighs them), blended over the picture by the preset: 0 hard light,
 // 1 overlay, 2 hue, 3 screen, 4 multiply at half strength. The alpha is the picture's.

@@ -1,3 +1,4 @@
+// storage: enciphered
 // TRITONE: the picture's tone mapped onto three inks, shadows (colour 1), mid-tones (colour 2) and highlights
 // (colour 3). The tone first goes through the plain tone curve of the curve texture (row 0.5 of "bwcurve.png"),
 // which gives the print its contrast; the inks are mixed in linear light and the result keeps that tone's

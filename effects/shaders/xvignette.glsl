@@ -1,3 +1,4 @@
+// storage: enciphered
 // VIGNETTE: the picture's edges fall off smoothly into the vignette colour (always black here), in linear light
 // so the fall-off reads like a lens's. Preset 0 is round: a circle in picture proportions, darkest in the
 // corners. Preset 1 follows the frame: a rounded rectangle that darkens every edge alike. The Feature slider

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vl {
 
@@ -57,8 +58,13 @@ struct AffineTransform {
 
     static AffineTransform translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
     static AffineTransform scale(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
+    // Quarter turns come out exact (cos and sin of pi/2 snapped to 0 and 1), so turned frames stay whole.
     static AffineTransform rotation(double radians) {
-        double c = std::cos(radians), s = std::sin(radians);
+        auto snap = [](double v) {
+            if (std::fabs(v) < 1e-12) return 0.0;
+            return std::fabs(std::fabs(v) - 1) < 1e-12 ? std::copysign(1.0, v) : v;
+        };
+        double c = snap(std::cos(radians)), s = snap(std::sin(radians));
         return {c, s, -s, c, 0, 0};
     }
     // this applied first, then other.
@@ -67,6 +73,13 @@ struct AffineTransform {
                 tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
     }
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    bool isIdentity() const { return *this == AffineTransform{}; }
+    // The map that undoes this one; a flat map (determinant 0) has none.
+    std::optional<AffineTransform> inverted() const {
+        double det = a * d - b * c;
+        if (std::fabs(det) < 1e-12) return std::nullopt;
+        return AffineTransform{d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+    }
     friend bool operator==(const AffineTransform&, const AffineTransform&) = default;
 };
 

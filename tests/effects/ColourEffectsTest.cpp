@@ -4,16 +4,13 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "effects/ColorPickedEffect.h"
-#include "effects/ColorVignette.h"
 #include "effects/DualColorPickerController.h"
-#include "effects/LuBorder.h"
-#include "effects/MGradient.h"
+#include "effects/EffectCatalogue.h"
 #include "effects/Tritone.h"
 #include "engine/RendererTestFixture.h"
 #include "platform/ui/Button.h"
@@ -28,8 +25,7 @@ struct ColourButton {
 };
 
 struct Member {
-    const char* modeName;
-    std::function<std::unique_ptr<ColorPickedEffect>()> make;
+    const char* modeName;  // made through its catalogue row, with its preset list
     int modesAmount;
     int featuresAmount;
     const char* presetName;
@@ -37,19 +33,14 @@ struct Member {
     std::vector<ColourButton> buttons;   // none for a fixed colour
 };
 
-template <class T>
-std::unique_ptr<ColorPickedEffect> make() {
-    return std::make_unique<T>();
-}
-
 const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kSky{0.2f, 0.5f, 1.0f, 1}, kLeaf{0.2f, 1.0f, 0.2f, 1};
 
 const std::vector<Member> kMembers = {
-    {"VIGNETTE", make<ColorVignette>, 2, 1, "vig", {Color::black()}, {}},
-    {"BORDERS", make<LuBorder>, 0, 1, "border", {Color::black()}, {{{865, 7, 42, 42}, {780, -5, 200, 10}}}},
-    {"GRADIENT", make<MGradient>, 5, 1, "gradient", {kRed, kGreen},
+    {"VIGNETTE", 2, 1, "vig", {Color::black()}, {}},
+    {"BORDERS", 0, 1, "border", {Color::black()}, {{{865, 7, 42, 42}, {780, -5, 200, 10}}}},
+    {"GRADIENT", 5, 1, "gradient", {kRed, kGreen},
      {{{665, 7, 42, 42}, {590, -5, 200, 10}}, {{710, 7, 42, 42}, {630, -5, 200, 10}}}},
-    {"TRITONE", make<Tritone>, 0, 0, "gradient", {kRed, kSky, kLeaf},
+    {"TRITONE", 0, 0, "gradient", {kRed, kSky, kLeaf},
      {{{865, 7, 42, 42}, {790, -5, 200, 10}}, {{910, 7, 42, 42}, {830, -5, 200, 10}},
       {{955, 7, 42, 42}, {870, -5, 200, 10}}}},
 };
@@ -128,7 +119,9 @@ TEST_F(ColourEffectsTest, EachClassStartsWithItsValuesButtonsPopoversAndColourUn
     for (const Member& m : kMembers) {
         SCOPED_TRACE(m.modeName);
         popovers.clear();
-        auto effect = m.make();
+        std::unique_ptr<MultiProgramUI> made = EffectCatalogue::make(m.modeName);
+        auto* effect = dynamic_cast<ColorPickedEffect*>(made.get());
+        ASSERT_NE(effect, nullptr);
         ASSERT_NE(effect->programId(), 0u) << "the shader did not build";
         EXPECT_EQ(effect->presetsFlag(), m.modesAmount);
         EXPECT_EQ(effect->featuresFlag(), m.featuresAmount);
@@ -140,8 +133,8 @@ TEST_F(ColourEffectsTest, EachClassStartsWithItsValuesButtonsPopoversAndColourUn
         EXPECT_EQ(effect->featureButton() != nullptr, m.featuresAmount > 0);
 
         // One button, controller and popover per picked colour, made with the controls.
-        std::vector<RecordedPopover*> made = colourPopovers();
-        ASSERT_EQ(made.size(), m.buttons.size());
+        std::vector<RecordedPopover*> shown = colourPopovers();
+        ASSERT_EQ(shown.size(), m.buttons.size());
         for (size_t i = 0; i < m.buttons.size(); ++i) {
             SCOPED_TRACE("colour " + std::to_string(i + 1));
             const int n = static_cast<int>(i + 1);
@@ -153,13 +146,13 @@ TEST_F(ColourEffectsTest, EachClassStartsWithItsValuesButtonsPopoversAndColourUn
             EXPECT_EQ(button->imageForState(ControlStateNormal), ImageCache::uiImage("color.png"));
             EXPECT_EQ(button->name(), "colorButton" + std::to_string(n));
 
-            RecordedPopover* popover = made[i];
+            RecordedPopover* popover = shown[i];
             EXPECT_EQ(popover, effect->colorPopover(n));
             EXPECT_EQ(popover->size, (Size{320, 410}));
             EXPECT_TRUE(popover->passthrough.empty()) << "a touch outside closes a colour popover";
             auto* controller = dynamic_cast<DualColorPickerController*>(popover->content.get());
             EXPECT_EQ(controller, effect->colorController(n));
-            EXPECT_EQ(controller->delegate(), effect.get());
+            EXPECT_EQ(controller->delegate(), effect);
             EXPECT_EQ(controller->startingColor(), m.starts[i]);
             EXPECT_FALSE(controller->isViewLoaded()) << "the view loads when the popover is first shown";
 
@@ -199,7 +192,7 @@ TEST_F(ColourEffectsTest, EachClassStartsWithItsValuesButtonsPopoversAndColourUn
 }
 
 TEST_F(ColourEffectsTest, TheEndOfAnEffectClosesAndReleasesItsColourPopovers) {
-    auto effect = make<Tritone>();
+    auto effect = std::make_unique<Tritone>();
     effect->bindUniforms(nullptr);
     effect->colorButton(2)->sendActionsForControlEvent(ControlEvent::TouchDown);
     std::vector<RecordedPopover*> made = colourPopovers();

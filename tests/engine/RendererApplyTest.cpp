@@ -59,7 +59,7 @@ TEST_F(ApplyTest, ApplyWithShapeMasksShownBakesNoOutlinesAndKeepsTheMasks) {
     shapes.manager.addMask();
     shapes.show = true;
     r->setEffect("FLIP", nullptr);
-    r->currentEffect()->modePicked("0");
+    dynamic_cast<MultiProgramUI&>(*r->currentEffect()).modePicked("0");
     r->renderImage(false);
     ImagePtr withOutlines = screen();
     r->apply();

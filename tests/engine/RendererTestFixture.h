@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/EffectDispatch.h"
+#include "effects/EffectCatalogue.h"
 #include "effects/MultiProgramUI.h"
 #include "engine/EAGLView.h"
 #include "engine/ES2Renderer.h"
