@@ -2,7 +2,7 @@
 
 #include "MainScreenFixture.h"
 
-#include "effects/Enhancer.h"
+#include "effects/SliderAdjustments.h"
 #include "effects/Input.h"
 #include "platform/ui/Button.h"
 #include "shell/PLSegmentView.h"
