@@ -42,7 +42,7 @@ ImagePtr curveImage() {
 // uniforms, then the engine's, with "bwcurve.png" on unit 1.
 Pass draw(ColorPickedEffect& effect, const Image& photo, int mode, double feature) {
     effect.modePicked(std::to_string(mode));
-    if (effect.radiusSlider()) effect.radiusSlider()->setValue(feature);
+    if (effect.radiusSlider()) effect.setSliderValue(effect.radiusSlider(), feature);
     const int w = photo.pixelWidth(), h = photo.pixelHeight();
     GLuint picture = uploadTexture(photo), curve = uploadTexture(*curveImage());
     Pass pass{w, h, drawFloat(w, h, [&] {

@@ -86,7 +86,7 @@ TEST_F(RendererTest, GradientEqualsItsFormulaInEveryPresetForEveryFeatureAndColo
         }
         for (double radius : {1.0, 0.5, 0.0}) {
             effect->radiusSlider()->setValue(radius);
-            effect->sliderAction(effect->radiusSlider());
+            effect->radiusSlider()->sendActionsForControlEvent(ControlEvent::TouchUpInside);
             for (int mode = 0; mode < 5; ++mode) {
                 SCOPED_TRACE(std::string(pair.what) + ", Feature " + std::to_string(radius) + ", preset " +
                              std::to_string(mode));
