@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,8 @@
 #include "platform/base/Settings.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/graphics/ImageResize.h"
+#include "platform/ui/HSBColor.h"
+#include "support/GradientModel.h"
 
 namespace fs = std::filesystem;
 
@@ -240,6 +244,60 @@ TEST_F(EditorHeadlessTest, FlipChosenByNameAtHalfStrengthAppliesHalfTheUpsideDow
         }
     EXPECT_LT(sum / (3.0 * w * h), 1.5) << "not half the photo over half of it upside down";
     EXPECT_LE(worst, 8);
+    EXPECT_GT(unchanged / (3.0 * w * h), 10.0) << "the picture did not change";
+}
+
+// GRADIENT reached by name: its overlay preset chosen, colour 1 picked by a drag in the colour popover's square,
+// applied. The file is the gradient formula over the photo with the colour the square's lift reported: the
+// start colour's hue, saturation and brightness from where the finger left the square.
+TEST_F(EditorHeadlessTest, AGradientColourPickedInItsPopoverIsTheOneApplied) {
+    EditorRun opened = run("import-photo.txt");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    ImagePtr before = ImageDecoder::decodeFile(workingImageFile().string());
+    EditorRun edited = run("gradient-colour.txt");
+    ASSERT_EQ(edited.status, 0) << edited.output;
+    ImagePtr after = ImageDecoder::decodeFile(workingImageFile().string());
+    ASSERT_TRUE(before && after);
+    ASSERT_EQ(after->pixelWidth(), before->pixelWidth());
+    ASSERT_EQ(after->pixelHeight(), before->pixelHeight());
+
+    // Where the popover showed its square, from the views the script dumped while it was up.
+    std::ifstream dump(home / "views.txt");
+    Rect square;
+    for (std::string line; std::getline(dump, line);) {
+        const size_t at = line.find("@colorSquare (");
+        double x, y, w, h;
+        if (at != std::string::npos &&
+            std::sscanf(line.c_str() + at, "@colorSquare (%lf, %lf, %lf, %lf)", &x, &y, &w, &h) == 4)
+            square = {x, y, w, h};
+    }
+    ASSERT_GT(square.width(), 0) << "the colour popover was not shown";
+    const Point lift{230, 150};  // the drag's end in gradient-colour.txt
+    const HSBColor reported{0, std::clamp((lift.x - square.minX()) / square.width(), 0.0, 1.0),
+                            std::clamp(1 - (lift.y - square.minY()) / square.height(), 0.0, 1.0)};
+    const Color c1 = reported.toColor();
+    ASSERT_GT(reported.saturation, 0.5);
+    ASSERT_LT(reported.brightness, 0.95) << "the drag should leave a colour unlike the start colour";
+
+    const int w = before->pixelWidth(), h = before->pixelHeight();
+    double sum = 0, unchanged = 0;
+    int worst = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = before->pixel(x, y);
+            const gradient::Rgb e = gradient::mgradient({p[0] / 255.0, p[1] / 255.0, p[2] / 255.0},
+                                                        1.0 - (y + 0.5) / h, 1, 1.0, {c1.r, c1.g, c1.b}, {0, 1, 0});
+            const double expected[] = {e.r, e.g, e.b};
+            const uint8_t* a = after->pixel(x, y);
+            for (int c = 0; c < 3; ++c) {
+                const int d = std::abs(int(a[c]) - int(std::lround(std::clamp(expected[c], 0.0, 1.0) * 255)));
+                sum += d;
+                worst = std::max(worst, d);
+                unchanged += std::abs(int(a[c]) - int(p[c]));
+            }
+        }
+    EXPECT_LT(sum / (3.0 * w * h), 1.5) << "not the gradient of the picked colour";
+    EXPECT_LE(worst, 12) << "overlay doubles the JPEG's own steps in the bright half";
     EXPECT_GT(unchanged / (3.0 * w * h), 10.0) << "the picture did not change";
 }
 
