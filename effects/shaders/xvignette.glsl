@@ -1,6 +1,6 @@
 // storage: enciphered
-// VIGNETTE: the picture's edges fall off smoothly into the vignette colour (always black here), in linear light
-// so the fall-off reads like a lens's. Preset 0 is round: a circle in picture proportions, darkest in the
+// VIGNETTE: the picture's edges fall off smoothly into the vignette colour (always black here), in light close to
+// linear (squares of the display values: near enough for a fall-off, and cheap) so it reads like a lens's. Preset 0 is round: a circle in picture proportions, darkest in the
 // corners. Preset 1 follows the frame: a rounded rectangle that darkens every edge alike. The Feature slider
 // sets the size of the clear middle: at 1 the classic subtle vignette, towards 0 a spotlight.
 precision highp float;
@@ -15,8 +15,6 @@ uniform float blue1;
 uniform float width;
 uniform float height;
 
-#include "colour.glsl"
-
 void main() {
     vec4 o = texture2D(heroTexture, TextureCoord);
     vec2 p = TextureCoord * 2.0 - 1.0;  // -1 to 1 from edge to edge
@@ -25,7 +23,7 @@ void main() {
     vec2 size = vec2(width, height);
     float round = length(p * size) / max(length(size), 1.0);
     // Frame: a superellipse, 1 at the middle of every edge.
-    vec2 q = pow(abs(p), vec2(6.0));
+    vec2 q = p * p * p * p * p * p;
     float frame = pow(q.x + q.y, 1.0 / 6.0);
 
     float isFrame = step(0.5, mode);
@@ -34,7 +32,6 @@ void main() {
     float outer = inner + mix(0.8, 0.36, isFrame);
     float w = smoothstep(inner, outer, d);
 
-    vec3 lin = toLinear(o.rgb);
-    vec3 tone = toLinear(vec3(red1, green1, blue1));
-    gl_FragColor = vec4(toDisplay(mix(lin, tone, 0.92 * w)), 1.0);
+    vec3 tone = vec3(red1, green1, blue1);
+    gl_FragColor = vec4(sqrt(mix(o.rgb * o.rgb, tone * tone, 0.92 * w)), 1.0);
 }
