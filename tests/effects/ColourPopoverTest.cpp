@@ -2,13 +2,18 @@
 // colour the square and the strip pick, and that a popover shown again keeps the last colour.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "effects/DualColorPickerController.h"
 #include "effects/DualColorPickerControllerDelegate.h"
 #include "platform/UiTouch.h"
+#include "platform/base/Bundle.h"
+#include "platform/base/Log.h"
 #include "platform/ui/HSBColor.h"
 #include "platform/ui/HueStripView.h"
 #include "platform/ui/Popover.h"
@@ -144,6 +149,24 @@ TEST_F(ColourPopoverTest, APopoverShownAgainShowsTheLastColourPicked) {
     popover.presentPopoverFromRect({865, -5, 200, 10}, window.subviews().front().get(), PopoverArrowDirectionAny, true);
     EXPECT_EQ(controller->square()->color(), picked);
     EXPECT_EQ(controller->chip()->backgroundColor(), picked);
+}
+
+TEST_F(ColourPopoverTest, WithoutItsInterfaceFileThePopoverOpensEmptyAndSaysWhy) {
+    const auto empty = std::filesystem::temp_directory_path() / ("vl-no-bundle-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(empty);
+    Bundle::overrideDirectory(empty.string());
+    std::vector<std::string> logs;
+    setLogSink([&](const std::string& line) { logs.push_back(line); });
+    View* v = controller->view();
+    setLogSink({});
+    Bundle::overrideDirectory("");
+    std::filesystem::remove_all(empty);
+
+    EXPECT_EQ(v->frame(), (Rect{0, 0, 320, 410}));
+    EXPECT_EQ(controller->square(), nullptr);
+    controller->setColor({1, 1, 0, 1});  // nothing to show it in, and nothing breaks
+    ASSERT_FALSE(logs.empty());
+    EXPECT_NE(logs.back().find("DualColorPickerController"), std::string::npos) << logs.back();
 }
 
 }  // namespace
