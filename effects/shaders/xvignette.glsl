@@ -28,8 +28,8 @@ void main() {
 
     float isFrame = step(0.5, mode);
     float d = mix(round, frame, isFrame);
-    float inner = mix(mix(0.0, 0.35, radius), mix(0.3, 0.74, radius), isFrame);
-    float outer = inner + mix(0.8, 0.36, isFrame);
+    float inner = mix(mix(0.0, 0.25, radius), mix(0.3, 0.66, radius), isFrame);
+    float outer = inner + mix(0.85, 0.4, isFrame);
     float w = smoothstep(inner, outer, d);
 
     vec3 tone = vec3(red1, green1, blue1);
