@@ -169,11 +169,13 @@ std::vector<ViewPtr> InterfaceLoader::loadFromString(const std::string& text, In
     for (auto& [name, view] : outlets)
         if (!owner || !owner->connectOutlet(name, view))
             logLine("Interface file " + source + ": outlet " + name + " not connected");
-    for (auto& [name, view] : delegates) {
+    for (const auto& delegate : delegates) {
+        const std::string& name = delegate.first;
         auto target = std::find_if(outlets.begin(), outlets.end(), [&](const auto& o) { return o.first == name; });
         View* targetView = target != outlets.end() ? target->second.get() : nullptr;
-        if ((name == "owner" || targetView) && connectDelegate(*view, targetView, owner)) continue;
-        logLine("Interface file " + source + ": the delegate " + name + " of a " + view->className() + " not connected");
+        if ((name == "owner" || targetView) && connectDelegate(*delegate.second, targetView, owner)) continue;
+        logLine("Interface file " + source + ": the delegate " + name + " of a " + delegate.second->className() +
+                " not connected");
     }
     if (owner) owner->awakeFromInterface();
     return views;
