@@ -2,6 +2,7 @@
 
 #include "effects/BandW.h"
 #include "effects/ColorTransfer.h"
+#include "effects/ColorVignette.h"
 #include "effects/Colora.h"
 #include "effects/Colorb.h"
 #include "effects/Colorc.h"
@@ -9,9 +10,12 @@
 #include "effects/Flip.h"
 #include "effects/Input.h"
 #include "effects/Lomo.h"
+#include "effects/LuBorder.h"
+#include "effects/MGradient.h"
 #include "effects/Nothing.h"
 #include "effects/SliderAdjustments.h"
 #include "effects/Tint.h"
+#include "effects/Tritone.h"
 #include "effects/Warp.h"
 #include "engine/ColorMatchDelegate.h"
 
@@ -38,8 +42,8 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "BW&C", .make = make<BWColor>, .overlay = false},
     {.name = "BLEACH", .overlay = false},
     {.name = "DUOTONE", .make = make<Duotone>, .auxImage = "bwcurve.png", .overlay = false, .presets = "duotone"},
-    {.name = "TRITONE", .auxImage = "bwcurve.png"},
-    {.name = "GRADIENT", .presets = "gradient"},
+    {.name = "TRITONE", .make = make<Tritone>, .auxImage = "bwcurve.png"},
+    {.name = "GRADIENT", .make = make<MGradient>, .presets = "gradient"},
     {.name = "MATCH", .extra = X::Match},
     {.name = "EXPOSURE", .make = make<Exposure>},
     {.name = "VIBRANCE", .make = make<Vibrance>},
@@ -60,9 +64,9 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "COLORS III", .make = make<Colorc>, .auxImage = "uno.png", .overlay = false, .presets = "colorc"},
     {.name = "LOMO", .make = make<Lomo>, .auxImage = "tinta.png", .overlay = false, .presets = "lomo"},
     {.name = "TINT", .make = make<Tint>, .auxImage = "tint.png", .overlay = false, .presets = "tint"},
-    {.name = "BORDERS"},
+    {.name = "BORDERS", .make = make<LuBorder>},
     {.name = "TEXTURES", .auxImage = "paper8.jpg", .tiled = true, .presets = "textures"},
-    {.name = "VIGNETTE", .presets = "vig"},
+    {.name = "VIGNETTE", .make = make<ColorVignette>, .presets = "vig"},
     {.name = "GRAIN", .presets = "noise"},
     {.name = "BLUR", .presets = "blur"},
     {.name = "LIGHT", .presets = "glow"},
