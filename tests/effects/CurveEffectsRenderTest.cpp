@@ -3,7 +3,6 @@
 // edges of the colour cube.
 
 #include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AdjustPictures.h"
 #include "effects/EffectCatalogue.h"
 #include "effects/PresetLists.h"
 #include "engine/RendererTestFixture.h"
@@ -125,68 +125,41 @@ TEST_F(RendererTest, EveryPresetIsALookOfItsOwnOnARealPhoto) {
     }
 }
 
-// The passes of an effect as the renderer runs them, into float targets so that nothing is rounded or
-// clamped on the way: pass 1 reads the picture, each later pass that draws the pass before; the curve image
-// on unit 1. The last result's RGBA floats, bottom row first.
-class FloatPasses {
-public:
-    FloatPasses(const Image& picture, const ImagePtr& curves) : w_(picture.pixelWidth()), h_(picture.pixelHeight()) {
-        source_ = uploadTexture(picture);
-        curves_ = uploadTexture(*curves);
-    }
-    ~FloatPasses() {
-        glDeleteTextures(1, &source_);
-        glDeleteTextures(1, &curves_);
-    }
-    std::vector<float> run(MultiProgramUI& effect) {
-        effect.setDefaults(w_, h_);
-        GLuint input = source_;
-        std::vector<GLuint> made;
-        const int passes = static_cast<int>(effect.getTotalPasses());
-        for (int k = 1; k <= passes; ++k) {
-            effect.setCurrentPass(k);
-            if (effect.programId() == 0) continue;
-            GLuint target = floatTexture();
-            made.push_back(target);
-            GLuint framebuffer = 0;
-            glGenFramebuffers(1, &framebuffer);
-            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
-            EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
-            glViewport(0, 0, w_, h_);
+// The passes of an effect as the renderer runs them: pass 1 reads the picture, each later pass that draws reads
+// the one before (in 8 bits, as the renderer's targets keep it); the curve image on unit 1. The last drawing
+// pass's RGBA floats as the shader wrote them, unrounded and unclamped, top row first.
+std::vector<float> passesInFloat(MultiProgramUI& effect, const ImagePtr& picture, const Image& curves) {
+    const int w = picture->pixelWidth(), h = picture->pixelHeight();
+    effect.setDefaults(w, h);
+    const GLuint curveTexture = uploadTexture(curves);
+    ImagePtr input = picture;
+    std::vector<float> values;
+    const int passes = static_cast<int>(effect.getTotalPasses());
+    for (int k = 1; k <= passes; ++k) {
+        effect.setCurrentPass(k);
+        if (effect.programId() == 0) continue;
+        const GLuint source = uploadTexture(*input);
+        values = drawFloat(w, h, [&] {
             effect.useProgram();
             effect.putValues();
             const GLuint program = effect.programId();
             glUniform1i(glGetUniformLocation(program, "curveTexture"), 1);
-            glUniform1f(glGetUniformLocation(program, "width"), float(w_));
-            glUniform1f(glGetUniformLocation(program, "height"), float(h_));
+            glUniform1f(glGetUniformLocation(program, "width"), float(w));
+            glUniform1f(glGetUniformLocation(program, "height"), float(h));
             glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, curves_);
-            drawTexturedQuad(program, input, w_, h_);
-            values_.assign(static_cast<size_t>(w_) * h_ * 4, 0.0f);
-            glReadPixels(0, 0, w_, h_, GL_RGBA, GL_FLOAT, values_.data());
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glDeleteFramebuffers(1, &framebuffer);
-            input = target;
-        }
-        glDeleteTextures(static_cast<GLsizei>(made.size()), made.data());
-        return values_;
+            glBindTexture(GL_TEXTURE_2D, curveTexture);
+            drawTexturedQuad(program, source, w, h);
+            return true;
+        });
+        glDeleteTextures(1, &source);
+        input = makeImage(w, h, [&](int x, int y) {
+            const float* v = &values[(static_cast<size_t>(y) * w + x) * 4];
+            return Rgba{byte(v[0]), byte(v[1]), byte(v[2]), byte(v[3])};
+        });
     }
-
-private:
-    GLuint floatTexture() const {
-        GLuint texture = 0;
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F_EXT, w_, h_, 0, GL_RGBA, GL_FLOAT, nullptr);
-        return texture;
-    }
-    int w_, h_;
-    GLuint source_ = 0, curves_ = 0;
-    std::vector<float> values_;
-};
+    glDeleteTextures(1, &curveTexture);
+    return values;
+}
 
 using CurveEdgesTest = GLTest;
 
@@ -203,13 +176,12 @@ TEST_F(CurveEdgesTest, EveryPresetStaysFiniteAndInRangeAtTheEdgesOfTheColourCube
         ASSERT_TRUE(row && row->auxImage);
         ImagePtr curves = ImageDecoder::decodeFile(Bundle::pathForResource(row->auxImage, ""));
         ASSERT_NE(curves, nullptr);
-        FloatPasses passes(*picture, curves);
         const size_t presets = PresetLists::filesFor(row->presets).size();
         for (size_t preset = 0; preset < presets; ++preset) {
             SCOPED_TRACE("preset " + std::to_string(preset + 1));
             auto effect = EffectCatalogue::make(*row);
             effect->modePicked(std::to_string(preset));
-            const std::vector<float> values = passes.run(*effect);
+            const std::vector<float> values = passesInFloat(*effect, picture, *curves);
             ASSERT_EQ(values.size(), edges.size() * 3 * 4);
             for (size_t i = 0; i < values.size(); ++i) {
                 const float v = values[i];
