@@ -162,8 +162,9 @@ bool ES2Renderer::saveImageToDir(const ImagePtr& image, const std::string& name)
         return false;
     }
     const std::vector<uint8_t> jpeg = JPEGEncoder::encode(*image, 1.0);
-    if (jpeg.empty() || !paths::writeFileAtomically(dir + "/" + name, jpeg.data(), jpeg.size())) {
-        logLine("Working-image file not written: " + dir + "/" + name);
+    std::string error = "the picture could not be encoded";
+    if (jpeg.empty() || !paths::writeFileAtomically(dir + "/" + name, jpeg.data(), jpeg.size(), &error)) {
+        logLine("Working-image file not written: " + dir + "/" + name + ": " + error);
         return false;
     }
     return true;
