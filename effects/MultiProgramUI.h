@@ -10,7 +10,7 @@
 // member to its uniform in every pass. The Opacity slider re-runs only the composite, any other slider the
 // passes too; nothing renders during a drag, and setting a value from code fires nothing.
 //
-// The Parts' three ways with the controls: A, an own slider popover: setSliders in the constructor; B, an
+// Three ways an effect builds on the controls: A, an own slider popover: setSliders in the constructor; B, an
 // adjusted Feature slider: run the base's initializeSliders, then centerSlider(slRadius); C, added buttons:
 // run the base's, then add them to the strip with their actions through connect.
 

@@ -29,6 +29,7 @@ class GLLayer;
 class GLTexture;
 class Effect;
 class MultiProgram;
+class RendererLinks;
 class ShapeMaskPanel;
 class View;
 class WrapManager;
@@ -149,6 +150,9 @@ public:
     void setMaskManagerView(ShapeMaskPanel* panel) { maskManagerView_ = panel; }
     BrushMaskPanel* brushMaskManagerView() const { return brushMaskManagerView_; }
     void setBrushMaskManagerView(BrushMaskPanel* panel) { brushMaskManagerView_ = panel; }
+    // The sharing sheet, alerts and the crop view, not owned; null until the shell links them.
+    RendererLinks* links() const { return links_; }
+    void setLinks(RendererLinks* links) { links_ = links; }
 
     // ---- State, read by the shell, apply and share, and tests
     Effect* currentEffect() const { return m_program.get(); }
@@ -225,6 +229,7 @@ private:
     EAGLView* parentView_ = nullptr;
     ShapeMaskPanel* maskManagerView_ = nullptr;
     BrushMaskPanel* brushMaskManagerView_ = nullptr;
+    RendererLinks* links_ = nullptr;
     // Workers' hand-backs check it, so a result arriving after the renderer has gone is dropped.
     std::shared_ptr<bool> aliveToken_ = std::make_shared<bool>(true);
 };

@@ -104,7 +104,7 @@ TEST_F(ApplyTest, ApplyWithTheCropViewUpOpensTheCrop) {
     shapes.manager.addMask();
     r->setEffect("CROP", nullptr);
     ASSERT_NE(view->cropView(), nullptr);
-    view->cropView()->setCropRectInImage(Rect(100, 50, 200, 120));
+    dynamic_cast<CropView&>(*view->cropView()).setCropRectInImage(Rect(100, 50, 200, 120));
     r->apply();
     EXPECT_FALSE(r->getIsCroping());
     EXPECT_EQ(imageWidth, 200);
