@@ -140,10 +140,10 @@ bool writeFileAtomically(const std::string& path, const void* data, size_t size,
     // The new file keeps the permissions of the one it replaces.
     bool ok = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) &&
               writeAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
-    if (!ok) reason = lastError();
-    if (::close(fd) != 0 && ok) ok = false, reason = lastError();
-    if (ok && ::rename(temp.c_str(), targetPath.c_str()) != 0) ok = false, reason = lastError();
+    if (::close(fd) != 0) ok = false;  // a file system may report a failed write only now
+    ok = ok && ::rename(temp.c_str(), targetPath.c_str()) == 0;
     if (!ok) {
+        reason = lastError();
         ::unlink(temp.c_str());
         return fail(reason);
     }
