@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,7 +21,9 @@
 #include "platform/base/Settings.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/graphics/ImageResize.h"
+#include "platform/ui/HSBColor.h"
 #include "support/GeneratedImages.h"
+#include "support/GradientModel.h"
 
 namespace fs = std::filesystem;
 
@@ -74,8 +80,49 @@ protected:
         return files;
     }
 
+    // The working image after import-photo.txt, and after script, which imports the same photo again and edits
+    // it; both of one size.
+    void importThenRun(const std::string& script, ImagePtr& before, ImagePtr& after) {
+        EditorRun opened = run("import-photo.txt");
+        ASSERT_EQ(opened.status, 0) << opened.output;
+        before = ImageDecoder::decodeFile(workingImageFile().string());
+        EditorRun edited = run(script);
+        ASSERT_EQ(edited.status, 0) << edited.output;
+        after = ImageDecoder::decodeFile(workingImageFile().string());
+        ASSERT_TRUE(before && after);
+        ASSERT_EQ(after->pixelWidth(), before->pixelWidth());
+        ASSERT_EQ(after->pixelHeight(), before->pixelHeight());
+    }
+
     fs::path home;
 };
+
+// How far an edited picture is from what a model expects of each pixel (red, green and blue steps), and how far
+// from the picture before it: mean and worst steps over every channel.
+struct Steps {
+    double mean = 0, changed = 0;
+    int worst = 0;
+};
+
+Steps stepsFrom(const Image& before, const Image& after, const std::function<std::array<int, 3>(int x, int y)>& model) {
+    const int w = before.pixelWidth(), h = before.pixelHeight();
+    Steps s;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::array<int, 3> expected = model(x, y);
+            const uint8_t* p = before.pixel(x, y);
+            const uint8_t* a = after.pixel(x, y);
+            for (int c = 0; c < 3; ++c) {
+                const int d = std::abs(int(a[c]) - expected[c]);
+                s.mean += d;
+                s.worst = std::max(s.worst, d);
+                s.changed += std::abs(int(a[c]) - int(p[c]));
+            }
+        }
+    s.mean /= 3.0 * w * h;
+    s.changed /= 3.0 * w * h;
+    return s;
+}
 
 bool isJPEG(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -246,34 +293,55 @@ TEST_F(EditorHeadlessTest, FlipsSecondPresetShowsThePictureUpsideDown) {
 // Reached by name and by its controls alone: FLIP chosen, its preset button pressed, "2 / 2" tapped, the
 // Opacity slider set to 0.5, applied. The file is half the photo over half the photo upside down.
 TEST_F(EditorHeadlessTest, FlipChosenByNameAtHalfStrengthAppliesHalfTheUpsideDownPhoto) {
-    EditorRun opened = run("import-photo.txt");
-    ASSERT_EQ(opened.status, 0) << opened.output;
-    ImagePtr before = ImageDecoder::decodeFile(workingImageFile().string());
-    EditorRun edited = run("flip-half-upside-down.txt");
-    ASSERT_EQ(edited.status, 0) << edited.output;
-    ImagePtr after = ImageDecoder::decodeFile(workingImageFile().string());
-    ASSERT_TRUE(before && after);
-    ASSERT_EQ(after->pixelWidth(), before->pixelWidth());
-    ASSERT_EQ(after->pixelHeight(), before->pixelHeight());
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("flip-half-upside-down.txt", before, after));
+    const int h = before->pixelHeight();
+    const Steps s = stepsFrom(*before, *after, [&](int x, int y) {
+        const uint8_t* p = before->pixel(x, y);
+        const uint8_t* q = before->pixel(x, h - 1 - y);
+        return std::array<int, 3>{(p[0] + q[0] + 1) / 2, (p[1] + q[1] + 1) / 2, (p[2] + q[2] + 1) / 2};
+    });
+    EXPECT_LT(s.mean, 1.5) << "not half the photo over half of it upside down";
+    EXPECT_LE(s.worst, 8);
+    EXPECT_GT(s.changed, 10.0) << "the picture did not change";
+}
 
-    const int w = before->pixelWidth(), h = before->pixelHeight();
-    double sum = 0, unchanged = 0;
-    int worst = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint8_t* p = before->pixel(x, y);
-            const uint8_t* q = before->pixel(x, h - 1 - y);
-            const uint8_t* a = after->pixel(x, y);
-            for (int c = 0; c < 3; ++c) {
-                const int d = std::abs(int(a[c]) - (int(p[c]) + int(q[c]) + 1) / 2);
-                sum += d;
-                worst = std::max(worst, d);
-                unchanged += std::abs(int(a[c]) - int(p[c]));
-            }
-        }
-    EXPECT_LT(sum / (3.0 * w * h), 1.5) << "not half the photo over half of it upside down";
-    EXPECT_LE(worst, 8);
-    EXPECT_GT(unchanged / (3.0 * w * h), 10.0) << "the picture did not change";
+// GRADIENT reached by name: its overlay preset chosen, colour 1 picked by a drag in the colour popover's square,
+// applied. The file is the gradient formula over the photo with the colour the square's lift reported: the
+// start colour's hue, saturation and brightness from where the finger left the square.
+TEST_F(EditorHeadlessTest, AGradientColourPickedInItsPopoverIsTheOneApplied) {
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("gradient-colour.txt", before, after));
+
+    // Where the popover showed its square, from the views the script dumped while it was up.
+    std::ifstream dump(home / "views.txt");
+    Rect square;
+    for (std::string line; std::getline(dump, line);) {
+        const size_t at = line.find("@colorSquare (");
+        double x, y, w, h;
+        if (at != std::string::npos &&
+            std::sscanf(line.c_str() + at, "@colorSquare (%lf, %lf, %lf, %lf)", &x, &y, &w, &h) == 4)
+            square = {x, y, w, h};
+    }
+    ASSERT_GT(square.width(), 0) << "the colour popover was not shown";
+    const Point lift{230, 150};  // the drag's end in gradient-colour.txt
+    const HSBColor reported{0, std::clamp((lift.x - square.minX()) / square.width(), 0.0, 1.0),
+                            std::clamp(1 - (lift.y - square.minY()) / square.height(), 0.0, 1.0)};
+    const Color c1 = reported.toColor();
+    ASSERT_GT(reported.saturation, 0.5);
+    ASSERT_LT(reported.brightness, 0.95) << "the drag should leave a colour unlike the start colour";
+
+    const int h = before->pixelHeight();
+    const Steps s = stepsFrom(*before, *after, [&](int x, int y) {
+        const uint8_t* p = before->pixel(x, y);
+        const gradient::Rgb e = gradient::mgradient({p[0] / 255.0, p[1] / 255.0, p[2] / 255.0}, 1.0 - (y + 0.5) / h,
+                                                    1, 1.0, {c1.r, c1.g, c1.b}, {0, 1, 0});
+        auto step = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+        return std::array<int, 3>{step(e.r), step(e.g), step(e.b)};
+    });
+    EXPECT_LT(s.mean, 1.5) << "not the gradient of the picked colour";
+    EXPECT_LE(s.worst, 12) << "overlay doubles the JPEG's own steps in the bright half";
+    EXPECT_GT(s.changed, 10.0) << "the picture did not change";
 }
 
 TEST_F(EditorHeadlessTest, WithoutACameraTakePhotoSaysSo) {

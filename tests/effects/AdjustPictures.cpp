@@ -51,7 +51,10 @@ ImagePtr runAdjustShader(const std::string& shader, const Image& image, const ad
 
 std::vector<float> runAdjustShaderFloat(const std::string& shader, const Image& image,
                                         const adjust::Uniforms& uniforms) {
-    const int w = image.pixelWidth(), h = image.pixelHeight();
+    return drawFloat(image.pixelWidth(), image.pixelHeight(), [&] { return drawAdjusted(shader, image, uniforms); });
+}
+
+std::vector<float> drawFloat(int w, int h, const std::function<bool()>& draw) {
     GLuint texture = 0, framebuffer = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -68,7 +71,7 @@ std::vector<float> runAdjustShaderFloat(const std::string& shader, const Image& 
         glViewport(0, 0, w, h);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
-        if (drawAdjusted(shader, image, uniforms)) {
+        if (draw()) {
             std::vector<float> bottomFirst(static_cast<size_t>(w) * h * 4);
             glReadPixels(0, 0, w, h, GL_RGBA, GL_FLOAT, bottomFirst.data());
             values.resize(bottomFirst.size());
