@@ -119,6 +119,8 @@ public:
     const std::string& presetListName() const { return presetName; }
 
 protected:
+    // The preset row a chooser's text names, as the float `mode` holds it (0 when not a number).
+    static float modeValue(const std::string& text);
     // Whether the strip (and so the controls in it) still exists.
     bool hasStrip() const { return sliderView && !stripRef.expired(); }
     // The Opacity slider's value, 0 without one.

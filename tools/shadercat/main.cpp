@@ -30,7 +30,7 @@ const std::set<std::string> base64Names = {"white", "sketch", "glass"};
 
 // Names that are the same text as another file's: kept once, stored under each name.
 const std::map<std::string, std::set<std::string>> twinNames = {
-    {"intro", {"introb", "intropastel", "introtinta", "introwhite"}}};
+    {"intro", {"introb", "introtinta", "introwhite"}}};
 
 bool readAll(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);

@@ -1,0 +1,28 @@
+// AUTO, preset 1: auto levels. Black and white points are set from the picture's own spread (1.7 standard
+// deviations either side of its mean, measured at six fixed points), which stretches a flat picture. Each
+// channel takes most of its own points, which takes out a colour cast, and a part of the points all three
+// share, so a warm scene stays warm. The ends roll off softly instead of clipping.
+precision highp float;
+
+varying vec2 TextureCoord;
+uniform sampler2D heroTexture;
+uniform float width;
+uniform float height;
+
+#include "colour.glsl"
+#include "localtone.glsl"
+#include "autostats.glsl"
+
+void main() {
+    vec3 c = texture2D(heroTexture, TextureCoord).rgb;
+    vec3 mean, spread;
+    pictureStatistics(mean, spread);
+    vec3 black = clamp(mean - 1.7 * spread, 0.0, 0.45);
+    vec3 white = clamp(mean + 1.7 * spread, 0.55, 1.0);
+    black = mix(vec3(min(min(black.r, black.g), black.b)), black, 0.65);
+    white = mix(vec3(max(max(white.r, white.g), white.b)), white, 0.65);
+    white = max(white, black + 0.35);  // at most about three times the contrast
+    vec3 stretched = (c - black) / (white - black);
+    gl_FragColor = vec4(softAdd(c.r, stretched.r - c.r), softAdd(c.g, stretched.g - c.g),
+                        softAdd(c.b, stretched.b - c.b), 1.0);
+}
