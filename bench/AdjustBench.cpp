@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/support/PassThroughPass.h"
-#include "effects/EffectDispatch.h"
+#include "effects/EffectCatalogue.h"
 #include "effects/MultiProgramUI.h"
 #include "platform/ui/PanelSlider.h"
 #include "engine/EAGLView.h"
@@ -67,8 +67,7 @@ BENCHMARK(BM_PassThroughPass)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_AdjustPass(benchmark::State& state, const char* modeName) {
     vl::bench::PassThroughPass pass(kWidth, kHeight);
     vl::installEffectDispatch();
-    const vl::EffectRow* row = vl::EffectRegistry::find(modeName);
-    std::unique_ptr<vl::MultiProgramUI> effect = row ? row->make() : nullptr;
+    std::unique_ptr<vl::MultiProgramUI> effect = vl::EffectCatalogue::make(modeName);
     if (!pass.ok() || !effect || !effect->programId()) {
         state.SkipWithError("no GL context or the effect did not load");
         return;
@@ -106,7 +105,7 @@ void BM_SliderRelease(benchmark::State& state, const char* modeName) {
     renderer->openImage(image, true);
     auto bar = std::make_shared<vl::View>(vl::Rect(0, 0, 320, 70));
     renderer->setEffect(modeName, bar.get());
-    vl::MultiProgramUI* effect = renderer->currentEffect();
+    auto* effect = dynamic_cast<vl::MultiProgramUI*>(renderer->currentEffect());
     if (!effect || !effect->programId()) {
         state.SkipWithError("the effect did not load");
         return;

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/PassThroughBaseline.h"
-#include "effects/EffectDispatch.h"
+#include "effects/EffectCatalogue.h"
 #include "engine/EAGLView.h"
 #include "platform/base/Paths.h"
 

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "effects/EffectDispatch.h"
+#include "effects/EffectCatalogue.h"
 #include "engine/EAGLView.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/graphics/ImageResize.h"

@@ -2,19 +2,16 @@
 
 #include <algorithm>
 
-#include "effects/BuiltInShader.h"
-
 namespace vl {
 
 Auto::Auto() {
-    loadStartProgram();
+    loadProgram(0);
     modesAmount = 4;
-    presetName = "auto";
 }
 
-std::string Auto::programText(int mode) const {
+void Auto::loadProgram(int mode) {
     static const char* const programs[] = {"xfake", "autot", "ljus"};
-    return decipheredText(programs[std::clamp(mode, 0, 2)]);
+    loadWithBuiltInText(programs[std::clamp(mode, 0, 2)]);
 }
 
 }  // namespace vl

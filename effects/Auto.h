@@ -11,7 +11,7 @@ public:
     Auto();
 
 protected:
-    std::string programText(int mode) const override;
+    void loadProgram(int mode) override;
 };
 
 }  // namespace vl

@@ -1,9 +1,7 @@
 #include "effects/Bleach.h"
 
-#include "effects/BuiltInShader.h"
-
 namespace vl {
 
-Bleach::Bleach() { loadWithShaderString(decipheredText("bleach")); }
+Bleach::Bleach() { loadWithBuiltInText("bleach"); }
 
 }  // namespace vl

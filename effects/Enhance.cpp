@@ -1,13 +1,10 @@
 #include "effects/Enhance.h"
 
-#include "effects/BuiltInShader.h"
-
 namespace vl {
 
 Enhance::Enhance() {
-    loadWithShaderString(decipheredText("enhance"));
+    loadWithBuiltInText("enhance");
     modesAmount = 5;
-    presetName = "enhance";
 }
 
 }  // namespace vl

@@ -1,13 +1,10 @@
 #include "effects/Flip.h"
 
-#include "engine/ShaderTexts.h"
-
 namespace vl {
 
 Flip::Flip() {
-    loadWithShaderString(shaderText("flip"));
+    loadWithBuiltInText("flip");
     modesAmount = 2;
-    presetName = "flip";
 }
 
 }  // namespace vl

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "effects/BuiltInShader.h"
 #include "platform/ui/PanelSlider.h"
 
 namespace vl {
 
 HDR::HDR() {
-    loadStartProgram();
+    loadProgram(0);
     modesAmount = 4;
     featuresAmount = 1;
-    presetName = "high";
 }
 
 void HDR::initializeSliders(View* strip) {
@@ -19,9 +17,9 @@ void HDR::initializeSliders(View* strip) {
     if (slRadius) slRadius->setContinuous(false);
 }
 
-std::string HDR::programText(int mode) const {
+void HDR::loadProgram(int mode) {
     static const char* const bodies[] = {"hdr0", "hdr1", "hdr2", "hdr3"};
-    return prologueWithBody("intro", bodies[std::clamp(mode, 0, 3)]);
+    loadWithBuiltInText({"intro", bodies[std::clamp(mode, 0, 3)]});
 }
 
 void HDR::beforeProgramSwitch() {

@@ -1,7 +1,6 @@
 #include "effects/MultiProgramUI.h"
 
-#include <GLES2/gl2.h>
-
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -68,23 +67,16 @@ int integerValue(const std::string& text) {
     return static_cast<int>(v);
 }
 
-void setUniform(MultiProgram& program, const char* name, float value) {
-    const int location = program.getUniformHandler(name);
-    if (location >= 0) glUniform1f(location, value);
-}
-
 }  // namespace
 
 MultiProgramUI::MultiProgramUI() = default;
 
 MultiProgramUI::~MultiProgramUI() {
-    // Controls may outlive the effect for a moment (a caller's reference); they must not call back into it.
-    if (hasStrip()) {
-        for (Control* c : {static_cast<Control*>(slStrength), static_cast<Control*>(aButton),
-                           static_cast<Control*>(radiusButton)})
-            if (c) c->removeAllTargets();
-    }
-    if (slRadius && sliderController) slRadius->removeAllTargets();
+    // Controls may outlive the effect for a moment (a touched one stays with the window until the finger
+    // lifts); none may call back into it.
+    alive_.reset();
+    for (const std::weak_ptr<View>& held : connected_)
+        if (auto control = std::dynamic_pointer_cast<Control>(held.lock())) control->removeAllTargets();
     if (modesAmount > 0 && m_texturesPopover) m_texturesPopover->dismissPopoverAnimated(false);
     m_texturesPopover.reset();
     if (sliderPopover) sliderPopover->dismissPopoverAnimated(false);
@@ -114,9 +106,9 @@ void MultiProgramUI::bindUniforms(View* parent) {
     sliderView = strip.get();
     stripRef = strip;
 
-    slStrength = buildSlider({3, 3, 200, 10}, nullptr, "Opacity", sliderView);
+    opacity = 1;
+    slStrength = buildSlider({3, 3, 200, 10}, "Opacity", sliderView, &opacity);
     slStrength->setContinuous(false);
-    slStrength->setName("Opacity");
 
     if (modesAmount > 0) initializePresets(sliderView);
     initializeSliders(sliderView);
@@ -131,7 +123,7 @@ Button* MultiProgramUI::buildFeatureButton(View* strip) {
     button->setAlpha(1.0);
     button->setOpaque(false);
     button->setName("featureButton");
-    button->addTarget(ControlEvent::TouchDown, [this](Control* sender) { radiusPopAction(sender); });
+    connect(button.get(), ControlEvent::TouchDown, [this](Control* sender) { radiusPopAction(sender); });
     strip->addSubview(button);
     radiusButton = button.get();
     return radiusButton;
@@ -159,14 +151,39 @@ std::unique_ptr<EffectPopover> MultiProgramUI::makePopover(std::shared_ptr<ViewC
     return popoverMaker()(std::move(content), size, std::move(passthrough));
 }
 
+void MultiProgramUI::setSliders(std::vector<EffectSlider> sliders, double contentAlpha) {
+    for (const EffectSlider& s : sliders) *s.value = s.start;
+    sliders_ = std::move(sliders);
+    slidersAlpha_ = contentAlpha;
+}
+
 void MultiProgramUI::initializeSliders(View* strip) {
-    if (featuresAmount <= 0) return;
+    if (!sliders_.empty()) {
+        buildSliderPopover(strip, sliders_, slidersAlpha_);
+    } else if (featuresAmount > 0) {
+        buildSliderPopover(strip, {{.caption = "Feature", .value = &radius}}, 0.7);
+        slRadius->setContinuous(false);
+    }
+}
+
+void MultiProgramUI::buildSliderPopover(View* strip, const std::vector<EffectSlider>& sliders, double contentAlpha) {
     buildFeatureButton(strip);
     sliderController = makeSliderContent();
-    slRadius = buildSlider({0, 2, 200, 10}, nullptr, "Feature", sliderController->view());
-    slRadius->setContinuous(false);
-    slRadius->setName("Feature");
-    sliderPopover = makePopover(sliderController, {200, 40});
+    View* content = sliderController->view();
+    content->setAlpha(contentAlpha);
+    constexpr double rows[] = {2, 45, 90};
+    constexpr double heights[] = {40, 90, 135};
+    const size_t count = std::min<size_t>(sliders.size(), 3);
+    for (size_t i = 0; i < count; ++i) {
+        const EffectSlider& s = sliders[i];
+        *s.value = s.start;
+        PanelSlider* slider = buildSlider({0, rows[i], 200, 10}, s.caption, content, s.value);
+        slider->setMinimumValue(s.minimum);
+        slider->setMaximumValue(s.maximum);
+        slider->setValue(s.start);
+        if (s.value == &radius) slRadius = slider;
+    }
+    sliderPopover = makePopover(sliderController, {200, count ? heights[count - 1] : heights[0]});
 }
 
 void MultiProgramUI::initializePresets(View* strip) {
@@ -179,7 +196,7 @@ void MultiProgramUI::initializePresets(View* strip) {
     button->setImage(selected, ControlStateSelected);
     button->setAlpha(1.0);
     button->setName("presetButton");
-    button->addTarget(ControlEvent::TouchDown, [this](Control* sender) { texturePopAction(sender); });
+    connect(button.get(), ControlEvent::TouchDown, [this](Control* sender) { texturePopAction(sender); });
     strip->addSubview(button);
     aButton = button.get();
 
@@ -223,17 +240,21 @@ void MultiProgramUI::modePicked(const std::string& text) {
     if (m_renderer) m_renderer->renderImage(false);
 }
 
-float MultiProgramUI::sliderOpacity() const {
-    return hasStrip() && slStrength ? static_cast<float>(slStrength->value()) : 0.0f;
-}
+float MultiProgramUI::sliderOpacity() const { return hasStrip() && slStrength ? opacity : 0.0f; }
 
 float MultiProgramUI::getOpacity() { return sliderOpacity(); }
 
 void MultiProgramUI::putValues() {
     // The slider's own value, whatever getOpacity answers for the composite.
-    setUniform(*this, "opacity", sliderOpacity());
-    if (featuresAmount > 0) setUniform(*this, "radius", slRadius ? static_cast<float>(slRadius->value()) : 0.0f);
-    setUniform(*this, "mode", mode);
+    setUniform("opacity", sliderOpacity());
+    if (featuresAmount > 0) setUniform("radius", slRadius ? radius : 0.0f);
+    setUniform("mode", mode);
+    putSliderValues();
+}
+
+void MultiProgramUI::putSliderValues() {
+    for (const EffectSlider& s : sliders_)
+        if (s.uniform) setUniform(s.uniform, s.sign * *s.value);
 }
 
 void MultiProgramUI::setDefaults(int width, int height) {
@@ -250,17 +271,27 @@ void MultiProgramUI::centerSlider(Slider* slider) {
     if (!slider) return;
     slider->setMinimumValue(-1);
     slider->setMaximumValue(1);
-    slider->setValue(0);
+    setSliderValue(slider, 0);
 }
 
 void MultiProgramUI::zeroSlider(Slider* slider) {
     if (!slider) return;
     slider->setMinimumValue(0);
     slider->setMaximumValue(1);
-    slider->setValue(0);
+    setSliderValue(slider, 0);
+}
+
+void MultiProgramUI::setSliderValue(Slider* slider, double value) {
+    slider->setValue(value);
+    for (const auto& [bound, member] : sliderMembers_)
+        if (bound == slider) *member = static_cast<float>(slider->value());
 }
 
 PanelSlider* MultiProgramUI::buildSlider(const Rect& frame, Slider* /*slider*/, const std::string& name, View* view) {
+    return buildSlider(frame, name, view, nullptr);
+}
+
+PanelSlider* MultiProgramUI::buildSlider(const Rect& frame, const std::string& name, View* view, float* value) {
     // The black text shows as a shadow 1 point right of and 1 point below the white.
     PanelSlider::addCaption(view, frame, name, {1, 2}, {0, 1});
 
@@ -271,8 +302,20 @@ PanelSlider* MultiProgramUI::buildSlider(const Rect& frame, Slider* /*slider*/, 
     slider->setMaximumValue(1);
     slider->setValue(1);
     slider->setAlpha(1.0);
-    // Only the lift inside acts, so a drag never renders.
-    slider->addTarget(ControlEvent::TouchUpInside, [this](Control* sender) { sliderAction(sender); });
+    slider->setName(name);
+    // Every lift hands the value to the effect, so it always holds what the slider shows; only the lift
+    // inside renders, so a drag never does.
+    PanelSlider* raw = slider.get();
+    if (value) sliderMembers_.emplace_back(raw, value);
+    auto handOver = [raw, value](Control*) {
+        if (value) *value = static_cast<float>(raw->value());
+    };
+    connect(raw, ControlEvent::TouchUpInside, [this, handOver](Control* sender) {
+        handOver(sender);
+        sliderAction(sender);
+    });
+    connect(raw, ControlEvent::TouchUpOutside, handOver);
+    connect(raw, ControlEvent::TouchCancel, handOver);
     slider->setMinimumTrackImage(StretchableImage(ImageCache::uiImage("blue_new.png")), ControlStateNormal);
     slider->setMaximumTrackImage(StretchableImage(ImageCache::uiImage("gray_new.png"), 10, 0), ControlStateNormal);
     ImagePtr thumb = ImageCache::uiImage("screw.png");
@@ -280,6 +323,15 @@ PanelSlider* MultiProgramUI::buildSlider(const Rect& frame, Slider* /*slider*/, 
         slider->setThumbImage(thumb, state);
     view->addSubview(slider);
     return slider.get();
+}
+
+void MultiProgramUI::connect(Control* control, ControlEvent event, std::function<void(Control*)> action) {
+    control->addTarget(event, [alive = std::weak_ptr<int>(alive_), action = std::move(action)](Control* sender) {
+        if (!alive.expired()) action(sender);
+    });
+    std::weak_ptr<View> held = control->weak_from_this();
+    const auto same = [&held](const std::weak_ptr<View>& c) { return !c.owner_before(held) && !held.owner_before(c); };
+    if (std::none_of(connected_.begin(), connected_.end(), same)) connected_.push_back(std::move(held));
 }
 
 void MultiProgramUI::sliderAction(Control* sender) {

@@ -1,23 +1,25 @@
 #pragma once
 
-// The base of every effect: a MultiProgram with the effect's controls (the control strip with the Opacity
-// slider, the Feature button with its slider popover, the preset button with its preset popover) and the
-// operations the renderer calls on its current effect:
+// The base of every effect: a program with the effect's controls (the control strip with the Opacity slider,
+// the Feature button with its slider popover, the preset button with its preset popover) and the operations
+// the renderer calls on its current effect (engine/Effect.h).
 //
-//   construction (the effect's own constructor loads its shader and sets modesAmount, featuresAmount,
-//   presetName), bindUniforms(parent), setDefaults(w, h), setRenderer(r); then every render:
-//   getTotalPasses(), for each pass setCurrentPass(k), programId(), useProgram(), putValues(); in the
-//   composite getOpacity(). Destruction tears the controls down.
+// An effect class sets modesAmount and featuresAmount and loads its shader in its constructor; its preset
+// list comes from its catalogue row. Its own sliders are a table (setSliders): the base builds them into the
+// slider popover, hands each slider's value to the effect's member when the finger lifts, and sends each
+// member to its uniform in every pass. The Opacity slider re-runs only the composite, any other slider the
+// passes too; nothing renders during a drag, and setting a value from code fires nothing.
 //
-// Sliders act when the finger is lifted: the Opacity slider re-runs only the composite, any other slider
-// the passes too. Setting a value from code never fires an action.
+// Three ways an effect builds on the controls: A, an own slider popover: setSliders in the constructor; B, an
+// adjusted Feature slider: run the base's initializeSliders, then centerSlider(slRadius); C, added buttons:
+// run the base's, then add them to the strip with their actions through connect.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/MultiProgram.h"
+#include "engine/Effect.h"
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
 
@@ -25,6 +27,7 @@ namespace vl {
 
 class Button;
 class Control;
+enum class ControlEvent;
 class Label;
 class PanelSlider;
 class Slider;
@@ -58,7 +61,16 @@ using EffectPopoverMaker = std::function<std::unique_ptr<EffectPopover>(
 using PresetChooserMaker =
     std::function<std::shared_ptr<ViewController>(const std::string& presetName, PresetChooserDelegate* delegate)>;
 
-class MultiProgramUI : public MultiProgram, public PresetChooserDelegate {
+// One slider of an effect's slider popover.
+struct EffectSlider {
+    const char* caption;              // under the slider; also its name for scripts
+    float* value;                     // the effect's member the slider sets when the finger lifts
+    const char* uniform = nullptr;    // sent as sign x value in every pass; null when the effect sends it
+    float sign = 1;
+    float minimum = 0, maximum = 1, start = 1;
+};
+
+class MultiProgramUI : public Effect, public PresetChooserDelegate {
 public:
     MultiProgramUI();
     ~MultiProgramUI() override;
@@ -66,8 +78,9 @@ public:
     MultiProgramUI& operator=(const MultiProgramUI&) = delete;
 
     // Builds the controls into a new control strip added to parent (the slides bar).
-    virtual void bindUniforms(View* parent);
-    // Hook: the Feature controls, into the strip.
+    void bindUniforms(View* parent) override;
+    // Hook: the Feature button and the slider popover (the effect's slider table, or the Feature slider when
+    // featuresAmount > 0), into the strip.
     virtual void initializeSliders(View* strip);
     // The preset button, chooser and popover, into the strip.
     virtual void initializePresets(View* strip);
@@ -79,8 +92,8 @@ public:
     void texturePopAction(Control* sender);
 
     // The Opacity slider's value (0 to 1); 0 when there is none.
-    virtual float getOpacity();
-    // "opacity", "radius" (only with featuresAmount > 0), "mode".
+    float getOpacity() override;
+    // "opacity", "radius" (only with featuresAmount > 0), "mode", then the slider table's uniforms.
     void putValues() override;
     // Stores the image size; nothing else.
     void setDefaults(int width, int height) override;
@@ -88,11 +101,17 @@ public:
     // Caption label: "NeutraText-Demi" at 14 points whatever size and weight are asked.
     std::shared_ptr<Label> newLabelWithPrimaryColor(const Color& primary, const Color& selected, float fontSize,
                                                     bool bold);
-    // Range -1 to 1, value 0 / range 0 to 1, value 0.
+    // Range -1 to 1, value 0 / range 0 to 1, value 0 (and so the member the slider sets).
     void centerSlider(Slider* slider);
     void zeroSlider(Slider* slider);
-    // A captioned PanelSlider at frame in view (the slider argument is ignored); view owns it.
+    // Moves a slider from code, and the member it sets with it; fires nothing.
+    void setSliderValue(Slider* slider, double value);
+    // A captioned PanelSlider at frame in view (the slider argument is ignored), range 0 to 1 at 1, calling
+    // sliderAction when lifted inside; view owns it.
     PanelSlider* buildSlider(const Rect& frame, Slider* slider, const std::string& name, View* view);
+
+    // The preset list the chooser shows (its catalogue row's); "nada": none.
+    void setPresetName(std::string name) { presetName = std::move(name); }
 
     // Slider release: the Opacity slider re-runs the composite, any other slider the passes too.
     virtual void sliderAction(Control* sender);
@@ -117,10 +136,21 @@ public:
     int presetsFlag() const { return modesAmount; }
     int featuresFlag() const { return featuresAmount; }
     const std::string& presetListName() const { return presetName; }
+    const std::vector<EffectSlider>& sliderTable() const { return sliders_; }
 
 protected:
     // The preset row a chooser's text names, as the float `mode` holds it (0 when not a number).
     static float modeValue(const std::string& text);
+    // Declares the slider popover's sliders, top to bottom (at most three), and sets each member to its start
+    // value. contentAlpha is the popover content's alpha.
+    void setSliders(std::vector<EffectSlider> sliders, double contentAlpha = 1.0);
+    // Sends the slider table's uniforms (putValues does; an effect whose putValues replaces the base's
+    // calls it itself).
+    void putSliderValues();
+    // Calls action on event from a control the effect built, for as long as the effect lives: a control can
+    // outlive its effect (the window keeps a touched view until the finger lifts).
+    void connect(Control* control, ControlEvent event, std::function<void(Control*)> action);
+
     // Whether the strip (and so the controls in it) still exists.
     bool hasStrip() const { return sliderView && !stripRef.expired(); }
     // The Opacity slider's value, 0 without one.
@@ -131,6 +161,9 @@ protected:
     Button* buildFeatureButton(View* strip);
     // A plain controller whose view has alpha 0.7, for the slider popover.
     std::shared_ptr<ViewController> makeSliderContent();
+    // The Feature button, then the table's sliders at y 2, 45 and 90 in the slider popover (200 points wide,
+    // 40, 90 or 135 high).
+    void buildSliderPopover(View* strip, const std::vector<EffectSlider>& sliders, double contentAlpha);
 
     PanelSlider* slStrength = nullptr;  // owned by the strip
     PanelSlider* slRadius = nullptr;    // owned by the slider popover's content view
@@ -148,6 +181,17 @@ protected:
     Button* radiusButton = nullptr;                    // Feature button, owned by the strip
     ViewController* presetController = nullptr;        // the chooser, held by presetContent
     std::string presetName = "nada";
+    float opacity = 1;  // the Opacity slider's value as last lifted
+    float radius = 1;   // the Feature slider's value as last lifted
+
+private:
+    PanelSlider* buildSlider(const Rect& frame, const std::string& name, View* view, float* value);
+
+    std::vector<EffectSlider> sliders_;
+    double slidersAlpha_ = 1.0;
+    std::vector<std::pair<Slider*, float*>> sliderMembers_;  // each built slider and the member it sets
+    std::vector<std::weak_ptr<View>> connected_;            // controls whose actions call the effect
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // actions check it before calling
 };
 
 }  // namespace vl

@@ -1,10 +1,8 @@
 #include "effects/Nothing.h"
 
-#include "engine/ShaderTexts.h"
-
 namespace vl {
 
-Nothing::Nothing() { loadWithShaderString(shaderText("nothing")); }
+Nothing::Nothing() { loadWithBuiltInText("nothing"); }
 
 void Nothing::bindUniforms(View*) {}
 

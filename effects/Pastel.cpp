@@ -1,18 +1,19 @@
 #include "effects/Pastel.h"
 
-#include "effects/BuiltInShader.h"
-
 namespace vl {
 
 Pastel::Pastel() {
     keepsPass = true;
-    loadStartProgram();
+    loadProgram(0);
     modesAmount = 20;
-    presetName = "pastel";
 }
 
-std::string Pastel::programText(int mode) const {
-    return mode <= 4 ? decipheredText("pastel") : prologueWithBody("intropastel", "pastel2");
+void Pastel::loadProgram(int mode) {
+    if (mode <= 4) {
+        loadWithBuiltInText("pastel");
+    } else {
+        loadWithBuiltInText({"intropastel", "pastel2"});
+    }
 }
 
 }  // namespace vl

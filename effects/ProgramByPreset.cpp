@@ -9,7 +9,7 @@ void ProgramByPreset::modePicked(const std::string& text) {
     if (!keepsPass) actualPass = 1;
     beforeProgramSwitch();
     destroyShader();
-    loadWithShaderString(programText(static_cast<int>(mode)));
+    loadProgram(static_cast<int>(mode));
     if (m_renderer) m_renderer->renderImage(false);
 }
 

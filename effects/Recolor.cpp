@@ -1,13 +1,10 @@
 #include "effects/Recolor.h"
 
-#include "effects/BuiltInShader.h"
-
 namespace vl {
 
 Recolor::Recolor() {
-    loadWithShaderString(decipheredText("mrecolor"));
+    loadWithBuiltInText("mrecolor");
     modesAmount = 5;
-    presetName = "rec";
 }
 
 }  // namespace vl

@@ -5,7 +5,6 @@ namespace vl {
 Sepish::Sepish() {
     loadWithShaderName("sepish");
     modesAmount = 1;
-    presetName = "sepish";
 }
 
 }  // namespace vl

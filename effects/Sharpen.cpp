@@ -1,16 +1,13 @@
 #include "effects/Sharpen.h"
 
-#include "effects/BuiltInShader.h"
-
 namespace vl {
 
 Sharpen::Sharpen() {
-    loadStartProgram();
+    loadProgram(0);
     modesAmount = 4;
     featuresAmount = 1;
-    presetName = "sharpen";
 }
 
-std::string Sharpen::programText(int mode) const { return decipheredText(mode <= 0 ? "maska" : "sharpen"); }
+void Sharpen::loadProgram(int mode) { loadWithBuiltInText(mode <= 0 ? "maska" : "sharpen"); }
 
 }  // namespace vl

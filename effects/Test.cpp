@@ -5,7 +5,6 @@ namespace vl {
 Test::Test() {
     loadWithShaderName("test");
     modesAmount = 1;
-    presetName = "sepish";
 }
 
 }  // namespace vl

@@ -1,9 +1,7 @@
 #include "effects/Warp.h"
 
-#include "engine/ShaderTexts.h"
-
 namespace vl {
 
-Warp::Warp() { loadWithShaderString(shaderText("warp")); }
+Warp::Warp() { loadWithBuiltInText("warp"); }
 
 }  // namespace vl

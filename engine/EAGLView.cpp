@@ -1,9 +1,9 @@
 #include "engine/EAGLView.h"
 
+#include "engine/RendererLinks.h"
 #include "platform/base/Bundle.h"
 #include "platform/base/Log.h"
 #include "platform/graphics/ImageDecoder.h"
-#include "platform/ui/CropView.h"
 
 namespace vl {
 
@@ -78,9 +78,14 @@ void EAGLView::cropMode(const ImagePtr& image) {
         logLine("Crop: no working image to crop");
         return;
     }
+    RendererLinks* links = m_renderer->links();
     const Rect f = frame();
     const Rect area(f.origin.x, f.origin.y - 42, f.size.width, f.size.height);
-    auto crop = CropView::create(image, f.size);
+    std::shared_ptr<View> crop = links ? links->makeCropView(image, f.size) : nullptr;
+    if (!crop) {
+        logLine("Crop: no crop view");
+        return;
+    }
     crop->setBackgroundColor(Color::black());
     const std::string bga = Bundle::pathForResource("bga.png", "");
     if (ImagePtr pattern = bga.empty() ? nullptr : ImageDecoder::decodeFile(bga)) crop->setBackgroundPattern(pattern);
@@ -97,7 +102,8 @@ void EAGLView::cancelCroped() {
 }
 
 ImagePtr EAGLView::getCroped() {
-    ImagePtr image = cropView_ ? cropView_->croppedImage() : nullptr;
+    RendererLinks* links = m_renderer->links();
+    ImagePtr image = cropView_ && links ? links->croppedImage(*cropView_) : nullptr;
     cancelCroped();
     return image;
 }

@@ -12,8 +12,6 @@
 
 namespace vl {
 
-class CropView;
-
 class EAGLView : public View {
 public:
     // Null when the renderer cannot be made (no GL context). screenModePixels stands for the device's
@@ -38,7 +36,7 @@ public:
     // The cropped part at full resolution, then the crop view goes; null without a crop view.
     ImagePtr getCroped();
     void rotateMode() {}
-    CropView* cropView() const { return cropView_; }
+    View* cropView() const { return cropView_; }
 
     // Used by create(); public for make_shared.
     explicit EAGLView(const Rect& frame);
@@ -52,7 +50,7 @@ private:
     GLLayer layer_;
     bool m_animating = false;
     Point lastMovementPosition;
-    CropView* cropView_ = nullptr;  // held by the subview list
+    View* cropView_ = nullptr;  // held by the subview list
 };
 
 }  // namespace vl

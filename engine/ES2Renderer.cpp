@@ -2,8 +2,8 @@
 
 #include <GLES2/gl2.h>
 
-#include "effects/MultiProgramUI.h"
 #include "engine/EAGLView.h"
+#include "engine/Effect.h"
 #include "engine/EffectRegistry.h"
 #include "engine/FrameBufferUtils.h"
 #include "engine/GLTexture.h"
@@ -24,7 +24,6 @@ int imageWidth = 0;
 int imageHeight = 0;
 int viewWidth = 0;
 int viewHeight = 0;
-int32_t uniforms[6] = {};
 
 namespace {
 

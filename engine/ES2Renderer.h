@@ -27,19 +27,19 @@ class EAGLView;
 class GLContext;
 class GLLayer;
 class GLTexture;
+class Effect;
 class MultiProgram;
-class MultiProgramUI;
+class RendererLinks;
 class ShapeMaskPanel;
 class View;
 class WrapManager;
 
 // Engine-wide values: the working image's size in pixels (0 until the first picture), the GL view's size
-// in points, the uniform locations the passes look up, and the warp grid's cells per side.
+// in points, and the warp grid's cells per side. Only the renderer writes them.
 extern int imageWidth;
 extern int imageHeight;
 extern int viewWidth;
 extern int viewHeight;
-extern int32_t uniforms[6];
 inline constexpr int divisions = 32;
 
 // True when the bound frame buffer is complete; otherwise prints the reason on standard output.
@@ -150,9 +150,12 @@ public:
     void setMaskManagerView(ShapeMaskPanel* panel) { maskManagerView_ = panel; }
     BrushMaskPanel* brushMaskManagerView() const { return brushMaskManagerView_; }
     void setBrushMaskManagerView(BrushMaskPanel* panel) { brushMaskManagerView_ = panel; }
+    // The sharing sheet, alerts and the crop view, not owned; null until the shell links them.
+    RendererLinks* links() const { return links_; }
+    void setLinks(RendererLinks* links) { links_ = links; }
 
     // ---- State, read by the shell, apply and share, and tests
-    MultiProgramUI* currentEffect() const { return m_program.get(); }
+    Effect* currentEffect() const { return m_program.get(); }
     WrapManager& warpGrid() const { return *wrap; }
     ImagePtr lastReadBack() const { return bufferUIImage; }
     float getZoomImage() const { return zoomImage; }
@@ -179,11 +182,10 @@ private:
     void installInput();
     void bindGeometry();
     void drawElements();
-    void setMatrices(int slot, MultiProgram& program, const float* modelview, const float* projection);
     // The worker's body: reads only the working-image file and the photo; hands back through the main queue.
     static void myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const ImagePtr& photo);
 
-    std::unique_ptr<MultiProgramUI> m_program;
+    std::unique_ptr<Effect> m_program;
     std::unique_ptr<MultiProgram> non_program;
     std::unique_ptr<MultiProgram> blend_program;
     std::unique_ptr<MultiProgram> plainBlendProgram_;  // "blend" without the mask arithmetic, when no mask limits
@@ -227,6 +229,7 @@ private:
     EAGLView* parentView_ = nullptr;
     ShapeMaskPanel* maskManagerView_ = nullptr;
     BrushMaskPanel* brushMaskManagerView_ = nullptr;
+    RendererLinks* links_ = nullptr;
     // Workers' hand-backs check it, so a result arriving after the renderer has gone is dropped.
     std::shared_ptr<bool> aliveToken_ = std::make_shared<bool>(true);
 };

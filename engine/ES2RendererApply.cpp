@@ -4,13 +4,11 @@
 #include "engine/ColorMatchDelegate.h"
 #include "engine/EAGLView.h"
 #include "engine/ES2Renderer.h"
+#include "engine/RendererLinks.h"
 #include "engine/WrapManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/RunLoop.h"
 #include "platform/base/WorkerThread.h"
-#include "platform/services/SharingService.h"
-#include "platform/services/SharingSheet.h"
-#include "platform/ui/AlertView.h"
 
 namespace vl {
 namespace {
@@ -39,9 +37,10 @@ void ES2Renderer::apply() {
 
 void ES2Renderer::saveImage(View* view) {
     renderImage(true);
-    std::optional<ShareItem> item;
-    if (bufferUIImage) item = ShareItem{ShareItemKind::Image, bufferUIImage, "Image", "Vistelune"};
-    SharingSheet::show(std::move(item), view, SharingService::shared());
+    if (links_)
+        links_->share(bufferUIImage, "Image", "Vistelune", view);
+    else
+        logLine("Share: no sharing sheet linked");
     renderOpacity(false);
 }
 
@@ -82,9 +81,9 @@ void ES2Renderer::generateGradient() {}
 void ES2Renderer::generateBump() { loadImageFromDir("Vistelune"); }
 
 void ES2Renderer::imageDidFinishSavingWithError(const ImagePtr&, bool failed) {
-    AlertView::create(failed ? "Error" : "Success",
-                      failed ? "Unable to save image to Photo Album." : "Image saved to Photo Album.", nullptr, "Ok")
-        ->show();
+    if (!links_) return;
+    links_->alert(failed ? "Error" : "Success",
+                  failed ? "Unable to save image to Photo Album." : "Image saved to Photo Album.", "Ok");
 }
 
 }  // namespace vl

@@ -1,8 +1,8 @@
 // The effect dispatch: a mode name becomes the current effect through the table the effects install.
 
-#include "effects/MultiProgramUI.h"
 #include "engine/EAGLView.h"
 #include "engine/ES2Renderer.h"
+#include "engine/Effect.h"
 #include "engine/EffectRegistry.h"
 #include "engine/WrapManager.h"
 #include "platform/base/Log.h"
@@ -51,8 +51,8 @@ bool ES2Renderer::loadShaders(std::optional<std::string_view> name, View* parent
                 if (parentView_) parentView_->cropMode(loadImageFromDir("Vistelune"));
                 isCroping = true;
                 break;
-            case EffectExtra::Custom:
-                if (row->custom) row->custom(*m_program, *this);
+            case EffectExtra::Match:
+                m_program->setDelegate(this);
                 break;
             case EffectExtra::None:
             case EffectExtra::Hatch:

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "effects/MultiProgramUI.h"
 #include "engine/ES2Renderer.h"
+#include "engine/Effect.h"
 #include "engine/FrameBufferUtils.h"
 #include "engine/GLTexture.h"
 #include "engine/MaskLinks.h"
@@ -18,9 +18,6 @@
 namespace vl {
 
 namespace {
-
-void setInt(MultiProgram& p, const char* name, int value) { glUniform1i(p.getUniformHandler(name), value); }
-void setFloat(MultiProgram& p, const char* name, float value) { glUniform1f(p.getUniformHandler(name), value); }
 
 mat4 scaleThenTranslate(float sx, float sy, float tx, float ty) {
     return mat4::Scale(sx, sy, 0) * mat4::Translate(tx, ty, 0);
@@ -35,19 +32,17 @@ void bindTexture(const std::shared_ptr<GLTexture>& texture, int unit) {
 // Before the first picture the offscreen target is 0 x 0: its passes draw nothing.
 bool hasPicture() { return imageWidth > 0 && imageHeight > 0; }
 
+void setMatrices(MultiProgram& program, const mat4& modelview, const mat4& projection) {
+    program.setUniform("Projection", projection);
+    program.setUniform("Modelview", modelview);
+}
+
 void clearTarget() {
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 }  // namespace
-
-void ES2Renderer::setMatrices(int slot, MultiProgram& program, const float* modelview, const float* projection) {
-    uniforms[slot] = program.getUniformHandler("Projection");
-    uniforms[slot + 1] = program.getUniformHandler("Modelview");
-    glUniformMatrix4fv(uniforms[slot], 1, GL_FALSE, projection);
-    glUniformMatrix4fv(uniforms[slot + 1], 1, GL_FALSE, modelview);
-}
 
 void ES2Renderer::drawElements() {
     glEnableVertexAttribArray(0);
@@ -104,21 +99,21 @@ void ES2Renderer::renderDouble(bool /*flag*/, int pass) {
     MultiProgram& p = *m_program;
     p.useProgram();
     p.putValues();
-    setInt(p, "heroTexture", 0);
-    setInt(p, "curveTexture", 1);
+    p.setUniform("heroTexture", 0);
+    p.setUniform("curveTexture", 1);
     if (needHatch) {
-        setInt(p, "hatchTexture1", 2);
-        setInt(p, "hatchTexture2", 3);
-        setInt(p, "hatchTexture3", 4);
-        setInt(p, "hatchTexture4", 5);
-        setInt(p, "hatchTexture5", 6);
+        p.setUniform("hatchTexture1", 2);
+        p.setUniform("hatchTexture2", 3);
+        p.setUniform("hatchTexture3", 4);
+        p.setUniform("hatchTexture4", 5);
+        p.setUniform("hatchTexture5", 6);
     }
     const float W = static_cast<float>(imageWidth), H = static_cast<float>(imageHeight);
-    setFloat(p, "width", W);
-    setFloat(p, "height", H);
+    p.setUniform("width", W);
+    p.setUniform("height", H);
     const mat4 modelview = mat4::Scale(W, H, 0);
     const mat4 projection = ortho(W, H);
-    setMatrices(2, p, modelview.Pointer(), projection.Pointer());
+    setMatrices(p, modelview, projection);
     drawElements();
     FrameBufferUtils::Unbind(m_snapshotFrameBuffer);
     if (!first) std::swap(preOpacityTexture_, passTexture_);
@@ -144,11 +139,12 @@ void ES2Renderer::renderOpacity(bool final) {
     GLTexture* brushMask = brush ? brush->maskTexture() : nullptr;
     // Shapes; also the brush mode before the brush panel has a mask, which would sample nothing.
     const bool brushing = usingBrushmasking == 1.0f && brushMask;
-    float block[16];
-    std::fill(std::begin(block), std::end(block), -1.0f);
+    mat4 masks;  // the mask block, uploaded as the matrix "maskData"
+    float* block = masks.Pointer();
+    std::fill(block, block + 16, -1.0f);
     int selected = -1;
-    if (ShapeMaskModel* masks = !brushing && maskManagerView_ ? maskManagerView_->maskManager() : nullptr)
-        selected = masks->getMasks(block);
+    if (ShapeMaskModel* shapes = !brushing && maskManagerView_ ? maskManagerView_->maskManager() : nullptr)
+        selected = shapes->getMasks(block);
     const bool anyShape = block[2] >= 0 || block[6] >= 0 || block[10] >= 0 || block[14] >= 0;
     // With nothing to limit it (and so nothing to outline) the composite is the plain mix.
     const bool limited = brushing || anyShape || !plainBlendProgram_ || plainBlendProgram_->programId() == 0;
@@ -156,27 +152,27 @@ void ES2Renderer::renderOpacity(bool final) {
     MultiProgram& p = limited ? *blend_program : *plainBlendProgram_;
     p.useProgram();
     p.putValues();
-    setInt(p, "heroTexture", 0);
-    setInt(p, "curveTexture", 1);
-    setFloat(p, "opacity", opacity);
+    p.setUniform("heroTexture", 0);
+    p.setUniform("curveTexture", 1);
+    p.setUniform("opacity", opacity);
     if (brushing) {
         brushMask->bindToTextureUnit(GL_TEXTURE2);
-        setFloat(p, "useBrush", 1.0f);
-        setInt(p, "maskTexture", 2);
-        setFloat(p, "invertBrush", brushMaskManagerView_->modeMask() ? 1.0f : 0.0f);
+        p.setUniform("useBrush", 1.0f);
+        p.setUniform("maskTexture", 2);
+        p.setUniform("invertBrush", brushMaskManagerView_->modeMask() ? 1.0f : 0.0f);
     } else if (limited) {
         // Outlines never reach a read-back.
-        setFloat(p, "drawMask", maskManagerView_ && maskManagerView_->showMask() && !final ? 1.0f : 0.0f);
-        setFloat(p, "useBrush", 0.0f);
-        setFloat(p, "ratio", W > 0 ? H / W : 1.0f);
-        setFloat(p, "invert", maskManagerView_ && maskManagerView_->modeMask() ? 1.0f : 0.0f);
-        glUniformMatrix4fv(p.getUniformHandler("maskData"), 1, GL_FALSE, block);
-        setFloat(p, "selectedMask", static_cast<float>(selected));
+        p.setUniform("drawMask", maskManagerView_ && maskManagerView_->showMask() && !final ? 1.0f : 0.0f);
+        p.setUniform("useBrush", 0.0f);
+        p.setUniform("ratio", W > 0 ? H / W : 1.0f);
+        p.setUniform("invert", maskManagerView_ && maskManagerView_->modeMask() ? 1.0f : 0.0f);
+        p.setUniform("maskData", masks);
+        p.setUniform("selectedMask", static_cast<float>(selected));
     }
 
     const mat4 modelview = mat4::Scale(W, H, 0);
     const mat4 projection = ortho(W, H);
-    setMatrices(4, p, modelview.Pointer(), projection.Pointer());
+    setMatrices(p, modelview, projection);
     drawElements();
     if (final) bufferUIImage = FrameBufferUtils::CreateImageFromFramebuffer(imageWidth, imageHeight);
     FrameBufferUtils::Unbind(m_snapshotFrameBuffer);
@@ -199,7 +195,7 @@ void ES2Renderer::render() {
     const float w = static_cast<float>(imageWidth) / s, h = static_cast<float>(imageHeight) / s;
     const mat4 projection = ortho(vw, vh);
     const mat4 picture = scaleThenTranslate(w, h, (vw - w) / 2 + xImage, (vh - h) / 2 - yImage);
-    setMatrices(0, p, picture.Pointer(), projection.Pointer());
+    setMatrices(p, picture, projection);
     drawElements();
 
     bindTexture(spinTexture_, 0);
@@ -207,7 +203,7 @@ void ES2Renderer::render() {
         const float ox = static_cast<float>((viewWidth - 200) / 2);
         const float oy = (vh - 160) / 2;
         const mat4 overlay = scaleThenTranslate(200, 160, ox, oy);
-        setMatrices(0, p, overlay.Pointer(), projection.Pointer());
+        setMatrices(p, overlay, projection);
         drawElements();
     }
     glBindRenderbuffer(GL_RENDERBUFFER, renderBuffer);
@@ -227,9 +223,9 @@ void ES2Renderer::renderMask() {
         p.useProgram();
         p.putValues();
         const float W = static_cast<float>(imageWidth), H = static_cast<float>(imageHeight);
-        setInt(p, "heroTexture", 0);
-        setFloat(p, "width", W);
-        setFloat(p, "height", H);
+        p.setUniform("heroTexture", 0);
+        p.setUniform("width", W);
+        p.setUniform("height", H);
         // The brush point mapped through the fitted view (zoom 1, no pan), which is what the screen shows
         // once the dab is drawn; the dab, b x b image pixels, is centred on it.
         const float z = zoomInView, b = brush->brushSize();
@@ -237,7 +233,7 @@ void ES2Renderer::renderMask() {
         const float cy = (H / z - maskY + (static_cast<float>(viewHeight) - H / z) / 2) * z;
         const mat4 modelview = scaleThenTranslate(b, b, cx - b / 2, cy - b / 2);
         const mat4 projection = ortho(W, H);
-        setMatrices(2, p, modelview.Pointer(), projection.Pointer());
+        setMatrices(p, modelview, projection);
         drawElements();
         FrameBufferUtils::Unbind(m_snapshotFrameBuffer);
     }
@@ -257,12 +253,12 @@ ImagePtr ES2Renderer::renderToUIImage(const ImagePtr& image, MultiProgram& progr
     source->bindToTextureUnit(GL_TEXTURE0);
     program.useProgram();
     const float W = static_cast<float>(imageWidth), H = static_cast<float>(imageHeight);
-    setInt(program, "heroTexture", 0);
-    setFloat(program, "width", W);
-    setFloat(program, "height", H);
+    program.setUniform("heroTexture", 0);
+    program.setUniform("width", W);
+    program.setUniform("height", H);
     const mat4 modelview = mat4::Scale(W, H, 0);
     const mat4 projection = ortho(W, H);
-    setMatrices(2, program, modelview.Pointer(), projection.Pointer());
+    setMatrices(program, modelview, projection);
     drawElements();
     ImagePtr result = FrameBufferUtils::CreateImageFromFramebuffer(imageWidth, imageHeight);
     FrameBufferUtils::Unbind(m_snapshotFrameBuffer);

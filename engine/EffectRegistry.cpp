@@ -1,7 +1,8 @@
 #include "engine/EffectRegistry.h"
 
-#include "effects/MultiProgramUI.h"  // complete type only: the engine calls effects through virtuals
+#include <string>
 
+#include "engine/Effect.h"
 #include "platform/base/Log.h"
 
 namespace vl {
@@ -10,8 +11,8 @@ namespace {
 
 struct Table {
     std::vector<EffectRow> rows;
-    EffectFactory input = nullptr;
-    EffectFactory plain = nullptr;
+    EffectFactory input;
+    EffectFactory plain;
 };
 
 Table& table() {
@@ -19,7 +20,7 @@ Table& table() {
     return t;
 }
 
-std::unique_ptr<MultiProgramUI> make(EffectFactory f, const char* what) {
+std::unique_ptr<Effect> make(const EffectFactory& f, const char* what) {
     if (f) return f();
     logLine(std::string("No effect table installed: no ") + what + " effect");
     return nullptr;
@@ -28,21 +29,21 @@ std::unique_ptr<MultiProgramUI> make(EffectFactory f, const char* what) {
 }  // namespace
 
 void EffectRegistry::install(std::vector<EffectRow> rows, EffectFactory input, EffectFactory plain) {
-    table() = Table{std::move(rows), input, plain};
+    table() = Table{std::move(rows), std::move(input), std::move(plain)};
 }
 
-bool EffectRegistry::installed() { return table().input != nullptr; }
+bool EffectRegistry::installed() { return static_cast<bool>(table().input); }
 
 const EffectRow* EffectRegistry::find(std::string_view name) {
     for (const EffectRow& row : table().rows)
-        if (row.name && name == row.name) return &row;
+        if (name == row.name) return &row;
     return nullptr;
 }
 
 const std::vector<EffectRow>& EffectRegistry::rows() { return table().rows; }
 
-std::unique_ptr<MultiProgramUI> EffectRegistry::makeInput() { return make(table().input, "pass-through"); }
+std::unique_ptr<Effect> EffectRegistry::makeInput() { return make(table().input, "pass-through"); }
 
-std::unique_ptr<MultiProgramUI> EffectRegistry::makePlain() { return make(table().plain, "first"); }
+std::unique_ptr<Effect> EffectRegistry::makePlain() { return make(table().plain, "first"); }
 
 }  // namespace vl

@@ -19,6 +19,7 @@ struct Matrix4 {
     const Vector4<T>& operator[](int row) const { return (&x)[row]; }
     Vector4<T>& operator[](int row) { return (&x)[row]; }
     const T* Pointer() const { return &x.x; }
+    T* Pointer() { return &x.x; }
 
     static Matrix4 Translate(T tx, T ty, T tz) {
         Matrix4 m;

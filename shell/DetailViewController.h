@@ -16,9 +16,12 @@
 #include "platform/services/PhotoPickerControllerDelegate.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/EffectMenu.h"
+#include "platform/ui/InterfaceOrientation.h"
 #include "platform/ui/InterfaceOwner.h"
 #include "platform/ui/ViewController.h"
+#include "shell/PLSegmentViewDelegate.h"
 #include "shell/ProjectSizeView.h"
+#include "shell/ToolbarViewDelegate.h"
 
 namespace vl {
 
@@ -30,15 +33,15 @@ class PhotoPickerController;
 class SlidesBar;
 class Toolbar;
 
-enum class InterfaceOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
-
 class DetailViewController : public ViewController,
                              public InterfaceOwner,
                              public EffectMenuDataSource,
                              public EffectMenuDelegate,
                              public ActionSheetDelegate,
                              public PhotoPickerControllerDelegate,
-                             public ProjectSizeViewDelegate {
+                             public ProjectSizeViewDelegate,
+                             public ToolbarViewDelegate,
+                             public PLSegmentViewDelegate {
 public:
     static constexpr const char* kMemoryWarning = "*******WARNING**********";
 
@@ -72,8 +75,8 @@ public:
     void mode4(Control* sender);
     void setMode(int group);
     void hideToolbars();
-    void setDetailItem(const std::string& name);
-    void segmentClickedAtIndexOnCurrentCell(int index, bool current);
+    void setDetailItem(const std::string& name) override;
+    void segmentClickedAtIndexOnCurrentCell(int index, bool current) override;
 
     int numberOfItemsForMenu(EffectMenu* menu) override;
     std::string menuTitleForItemAtIndex(EffectMenu* menu, int index) override;

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "effects/EffectDispatch.h"
+#include "effects/EffectCatalogue.h"
 #include "engine/EAGLView.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"

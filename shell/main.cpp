@@ -2,13 +2,17 @@
 // command line (as the desktop hands over a registered scheme) reaches the delegate's open-URL entry once the
 // application has launched.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/base/RunLoop.h"
 #include "platform/front/RunApplication.h"
+#include "platform/front/ScriptHooks.h"
 #include "platform/ui/Application.h"
+#include "shell/DetailViewController.h"
 #include "shell/QuenbarAppDelegate.h"
+#include "shell/SlidesBar.h"
 
 namespace {
 
@@ -16,6 +20,18 @@ namespace {
 bool isURL(const std::string& arg) {
     const size_t colon = arg.find(':');
     return !arg.empty() && arg[0] != '-' && colon != std::string::npos && colon > 0;
+}
+
+// Scripts choose an effect by name as the main screen's detail item, with its controls in the shown slides
+// bar, as after a menu choice.
+void installEffectChooser(std::weak_ptr<vl::DetailViewController> weak) {
+    vl::installEffectChooser([weak](const std::string& name) {
+        auto screen = weak.lock();
+        if (!screen) return false;
+        screen->setDetailItem(name);
+        if (vl::SlidesBar* bar = screen->slidesBar(); bar && !bar->isVisible()) bar->show();
+        return true;
+    });
 }
 
 }  // namespace
@@ -32,6 +48,7 @@ int main(int argc, char** argv) {
     args.push_back(nullptr);
     return vl::runApplication(static_cast<int>(args.size()) - 1, args.data(), [urls]() -> std::unique_ptr<vl::ApplicationDelegate> {
         auto delegate = vl::QuenbarAppDelegate::fromMainInterface();
+        if (delegate) installEffectChooser(delegate->detailViewControllerPtr());
         // Runs right after the launch, before the first event.
         for (const std::string& url : urls)
             vl::RunLoop::main().post([url] {

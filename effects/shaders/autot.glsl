@@ -1,3 +1,4 @@
+// storage: enciphered
 // AUTO, preset 2: auto white balance and exposure. The channels are balanced so the picture's mean is grey
 // in linear light (grey world), then the exposure is set in linear light so its mean luma sits at mid-grey,
 // with a soft shoulder that keeps the highlights.

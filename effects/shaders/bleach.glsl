@@ -1,3 +1,4 @@
+// storage: enciphered
 // BLEACH: a bleach bypass, as when a print skips the bleach and keeps its silver: the picture's luminance laid
 // over its own colour (multiply in the shadows, screen in the highlights, the two meeting at mid-grey, where
 // both give the colour back), which deepens contrast, then the colour drained to well under its strength.

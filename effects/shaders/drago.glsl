@@ -1,3 +1,4 @@
+// storage: enciphered
 // TMO: adaptive logarithmic tone mapping after Drago et al. (2003), on linear luminance.
 //   Ld = log(1 + Lw) / log(1 + Lmax) * log(10) / log(2 + 8 (Lw / Lmax)^(log(bias) / log(0.5)))
 // The picture's white is taken as the scene's maximum luminance Lmax, and White Level sets Lmax (the range

@@ -1,3 +1,4 @@
+// storage: enciphered
 // ENHANCE: clarity (mid-tone local contrast against an edge-aware base, so edges cast no halo) and a colour
 // lift (vibrance that favours muted colours), with a touch of contrast or warmth per preset:
 //   0 natural, 1 vivid, 2 crisp clarity, 3 warm, 4 cool and crisp.

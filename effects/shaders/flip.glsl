@@ -1,3 +1,4 @@
+// storage: plain
 // FLIP: mode 0 mirrors left-right, mode 1 top-bottom.
 precision highp float;
 

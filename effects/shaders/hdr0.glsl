@@ -1,3 +1,4 @@
+// storage: enciphered
 // HIGH, preset 1, after the prologue intro: natural HDR. Shadows opened and highlights held back, texture
 // brought out against an edge-aware base, a little more colour. "radius" (the Feature slider) sets the strength.
 #include "colour.glsl"

@@ -1,3 +1,4 @@
+// storage: enciphered
 // HIGH, preset 2, after the prologue intro: dramatic, gritty HDR. Strong detail over a flattened base, an
 // overlay of the tone on itself for bite, and colour drained by a third. "radius" sets the strength.
 #include "colour.glsl"

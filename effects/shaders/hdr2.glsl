@@ -1,3 +1,4 @@
+// storage: enciphered
 // HIGH, preset 3, after the prologue intro: vivid, painterly HDR. A flat base with rich colour and a soft
 // glow of the base layer screened over the highlights. "radius" sets the strength.
 #include "colour.glsl"

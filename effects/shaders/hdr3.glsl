@@ -1,3 +1,4 @@
+// storage: enciphered
 // HIGH, preset 4, after the prologue intro: black-and-white HDR. Deep detail over a compressed base, an S
 // curve for depth, a cool silver tone. "radius" sets the strength.
 #include "colour.glsl"

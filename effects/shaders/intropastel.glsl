@@ -1,3 +1,4 @@
+// storage: plain
 // Prologue of PASTEL's later presets, joined directly before the body: the declarations the body reads and
 // the blend functions it mixes its inks with.
 precision highp float;

@@ -1,3 +1,4 @@
+// storage: enciphered
 // AUTO, preset 3: auto light. A dark picture has its shadows opened and a bright one its highlights held
 // back, by a tone curve on the luma whose strength follows the picture's mean luma; half the grey-world colour
 // balance and a little vibrance follow.

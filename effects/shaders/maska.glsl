@@ -1,3 +1,4 @@
+// storage: enciphered
 // SHARPEN, preset 1: edge sharpening. An unsharp mask on the luma that acts only where the neighbourhood
 // holds a real edge (its range of luma well above what noise spans), so flat areas and noise are left alone.
 // "radius" (the Feature slider) sets the amount.

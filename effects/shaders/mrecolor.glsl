@@ -1,3 +1,4 @@
+// storage: enciphered
 // RECOLOR: five colour remaps, each a rule on hue and chroma in Oklab (lightness kept):
 //   0 autumn (foliage turns orange and red, the light golden), 1 teal and orange (every hue drawn to the
 //   nearer of the two, shadows teal and highlights orange),

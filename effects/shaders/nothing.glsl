@@ -1,3 +1,4 @@
+// storage: plain
 // CROP: a faint black shade over the picture while the crop view is up.
 precision highp float;
 

@@ -1,3 +1,4 @@
+// storage: enciphered
 // PASTEL, presets 1 to 5: airy matte fades. The picture is brightened, its colour drained by half, its
 // contrast softened and its blacks lifted towards a pale ink, with the paper taking a breath of that ink:
 //   0 cream matte, 1 rose haze, 2 mint, 3 lavender, 4 peach.

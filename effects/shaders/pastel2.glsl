@@ -1,3 +1,4 @@
+// storage: enciphered
 // PASTEL, presets 6 to 20 (modes 5 to 19), after the prologue intropastel: pastel split tones walking round the
 // colour wheel. The colour is drained to a whisper and the picture brightened; its shadows are screened with a
 // pale ink and its highlights multiplied with a paler one, the complementary hue on even steps and the same

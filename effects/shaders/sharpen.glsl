@@ -1,3 +1,4 @@
+// storage: enciphered
 // SHARPEN, presets 2 to 5 (modes 1 to 4): unsharp masks on the luma, held within each neighbourhood's range
 // so edges get crisp without halos. "radius" (the Feature slider) sets the amount.
 //   1 light, 2 strong, 3 wide (mid-scale punch), 4 high pass overlaid on the colour.

@@ -1,3 +1,4 @@
+// storage: plain
 // WARP: the colours pass through; the bending comes from the mesh the picture is drawn through.
 precision highp float;
 

@@ -1,3 +1,4 @@
+// storage: enciphered
 // BW&C: black and white through a colour filter. The grey is a weighted sum of the channels; each slider
 // makes its colour render up to four times lighter (right) or darker (left) than plain luma does. The
 // weights always sum to 1, so black stays black and white stays white.

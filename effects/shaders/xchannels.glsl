@@ -1,3 +1,4 @@
+// storage: enciphered
 // CHANNELS: a curve per colour channel. Each slider bends its channel's midtones up or down by up to one
 // doubling of the exponent; black and white of every channel stay where they are.
 precision highp float;

@@ -1,3 +1,4 @@
+// storage: enciphered
 // EXPOSURE: exposure in stops on linear light (up to two either way, with a highlight shoulder so a brighter
 // exposure rolls off into white instead of clipping), then contrast around mid-grey and a brightness curve,
 // both on display values and both fixing black and white.

@@ -1,3 +1,4 @@
+// storage: enciphered
 // AUTO, preset 1: auto levels. Black and white points are set from the picture's own spread (1.7 standard
 // deviations either side of its mean, measured at six fixed points), which stretches a flat picture. Each
 // channel takes most of its own points, which takes out a colour cast, and a part of the points all three

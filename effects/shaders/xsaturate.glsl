@@ -1,3 +1,4 @@
+// storage: enciphered
 // SATURATE: tone controls on luma (Darkest = the black end, Gamma = the midtones, Brightness = the upper
 // tones) that carry the colour along: chroma follows the luma change, so brighter tones grow richer
 // instead of washing out, and darker ones keep their hue.

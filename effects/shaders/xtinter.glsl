@@ -1,3 +1,4 @@
+// storage: enciphered
 // TINTER: colour balance in linear light. Each slider scales its channel by up to one stop either way, and
 // the colour is then brought back to its old luminance, so a tint never brightens or darkens the picture.
 // The tint fades out over the brightest tones: near white there is no room for colour, and a tint that had

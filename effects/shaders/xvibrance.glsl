@@ -1,3 +1,4 @@
+// storage: enciphered
 // VIBRANCE: a gamma curve (exponent 1/1.5 .. 1.5), then a saturation boost that favours muted colours and spares skin tones, then
 // plain saturation. Chroma is scaled around each colour's own luma, so brightness stays where it was.
 precision highp float;

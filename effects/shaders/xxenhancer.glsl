@@ -1,3 +1,4 @@
+// storage: enciphered
 // ENHANCER: Enhance adds tonal contrast around mid-grey and colour together (negative gives a soft, muted
 // look); Brightness lifts or lowers the tones between black and white. Both work on luma, so hues hold.
 precision highp float;

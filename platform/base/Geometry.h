@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vl {
 
@@ -51,14 +52,27 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Content scaled to fit inside an area, keeping its aspect ratio, centred (letterboxed).
+inline Rect aspectFit(Size content, const Rect& area) {
+    if (content.width <= 0 || content.height <= 0) return area;
+    const double k = std::min(area.width() / content.width, area.height() / content.height);
+    const Size s{content.width * k, content.height * k};
+    return {area.midX() - s.width / 2, area.midY() - s.height / 2, s.width, s.height};
+}
+
 // A 2D affine transform (a b c d tx ty): x' = a x + c y + tx, y' = b x + d y + ty.
 struct AffineTransform {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static AffineTransform translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
     static AffineTransform scale(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
+    // Quarter turns come out exact (cos and sin of pi/2 snapped to 0 and 1), so turned frames stay whole.
     static AffineTransform rotation(double radians) {
-        double c = std::cos(radians), s = std::sin(radians);
+        auto snap = [](double v) {
+            if (std::fabs(v) < 1e-12) return 0.0;
+            return std::fabs(std::fabs(v) - 1) < 1e-12 ? std::copysign(1.0, v) : v;
+        };
+        double c = snap(std::cos(radians)), s = snap(std::sin(radians));
         return {c, s, -s, c, 0, 0};
     }
     // this applied first, then other.
@@ -67,6 +81,13 @@ struct AffineTransform {
                 tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
     }
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    bool isIdentity() const { return *this == AffineTransform{}; }
+    // The map that undoes this one; a flat map (determinant 0) has none.
+    std::optional<AffineTransform> inverted() const {
+        double det = a * d - b * c;
+        if (std::fabs(det) < 1e-12) return std::nullopt;
+        return AffineTransform{d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+    }
     friend bool operator==(const AffineTransform&, const AffineTransform&) = default;
 };
 

@@ -28,6 +28,17 @@ void Control::sendActionsForControlEvent(ControlEvent event) {
     for (auto& a : actions) a(this);
 }
 
+bool Control::accessibilityActivate() {
+    if (!enabled_) return false;
+    auto keep = weak_from_this().lock();
+    setHighlighted(true);
+    sendActionsForControlEvent(ControlEvent::TouchDown);
+    setHighlighted(false);
+    // As with a finger: a control its touch-down action disabled gets no lift.
+    if (enabled_) sendActionsForControlEvent(ControlEvent::TouchUpInside);
+    return true;
+}
+
 void Control::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;

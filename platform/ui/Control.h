@@ -35,6 +35,9 @@ public:
     void removeTarget(int id);
     void removeAllTargets();
     void sendActionsForControlEvent(ControlEvent event);
+    // What an assistive tap does: touch down, then touch up inside, delivered here without hit testing, so
+    // a control beyond the screen can be pressed. False, and nothing sent, while disabled.
+    bool accessibilityActivate();
 
     bool isEnabled() const { return enabled_; }
     virtual void setEnabled(bool enabled);

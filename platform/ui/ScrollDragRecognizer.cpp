@@ -8,16 +8,24 @@ namespace vl {
 
 ScrollView* ScrollDragRecognizer::scrollView() const { return dynamic_cast<ScrollView*>(view()); }
 
+Point ScrollDragRecognizer::fingerLocation() const {
+    ScrollView* sv = scrollView();
+    if (!sv) return finger_->windowLocation();
+    // In the view's own axes, without the scroll offset: a turned view scrolls along its turned axes.
+    Point p = finger_->locationInView(sv), offset = sv->contentOffset();
+    return {p.x - offset.x, p.y - offset.y};
+}
+
 void ScrollDragRecognizer::touchesBegan(const std::set<Touch*>& touches, const Event&) {
     if (finger_) return;  // the first finger drives the drag
     finger_ = *touches.begin();
-    start_ = finger_->windowLocation();
+    start_ = fingerLocation();
 }
 
 void ScrollDragRecognizer::touchesMoved(const std::set<Touch*>& touches, const Event&) {
     ScrollView* sv = scrollView();
     if (!finger_ || !touches.count(finger_) || !sv) return;
-    Point p = finger_->windowLocation();
+    Point p = fingerLocation();
     if (state() == GestureState::Possible) {
         if (!sv->isScrollEnabled()) return;
         double dx = p.x - start_.x, dy = p.y - start_.y;

@@ -22,10 +22,11 @@ protected:
 
 private:
     ScrollView* scrollView() const;
+    Point fingerLocation() const;
 
     Touch* finger_ = nullptr;
-    Point start_;        // window points where the finger came down
-    Point origin_;       // window points where the drag began
+    Point start_;        // where the finger came down (fingerLocation)
+    Point origin_;       // where the drag began
     Point startOffset_;  // content offset when the drag began
 };
 

@@ -24,6 +24,16 @@ void Slider::setValue(double value) {
     setNeedsDisplay();
 }
 
+bool Slider::accessibilitySetValue(double value) {
+    if (!isEnabled()) return false;
+    auto keep = weak_from_this().lock();
+    const double before = value_;
+    setValue(value);
+    if (value_ != before) sendActionsForControlEvent(ControlEvent::ValueChanged);
+    sendActionsForControlEvent(ControlEvent::TouchUpInside);
+    return true;
+}
+
 void Slider::setMinimumValue(double v) {
     min_ = v;
     if (max_ < min_) max_ = min_;

@@ -25,6 +25,9 @@ public:
     void setMinimumValue(double v);
     double maximumValue() const { return max_; }
     void setMaximumValue(double v);
+    // What an assistive adjustment does: the value (clamped to the range), then what a finished drag to it
+    // sends: value changed, if it changed, and touch up inside. False, and nothing changed, while disabled.
+    bool accessibilitySetValue(double value);
     bool isContinuous() const { return continuous_; }
     void setContinuous(bool on) { continuous_ = on; }
 

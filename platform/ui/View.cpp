@@ -38,6 +38,20 @@ double ease(AnimationCurve curve, double t) {
 
 double mix(double a, double b, double t) { return a + (b - a) * t; }
 
+// The box around the four corners of r once each is mapped.
+template <typename Map>
+Rect boxOfCorners(const Rect& r, Map map) {
+    const Point corners[] = {map(r.origin), map({r.maxX(), r.minY()}), map({r.minX(), r.maxY()}), map({r.maxX(), r.maxY()})};
+    double x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (const Point& p : corners) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 View::View() = default;
@@ -48,9 +62,29 @@ View::~View() {
     for (auto& r : recognizers_) r->view_ = nullptr;
 }
 
+Rect View::frame() const { return boxInSuperview({{0, 0}, frame_.size}, frame_); }
+
 void View::setFrame(const Rect& frame) {
+    if (transform_.isIdentity()) {
+        setUntransformedFrame(frame);
+        return;
+    }
+    // Bounds whose turned box is the frame: W = |a| w + |c| h, H = |b| w + |d| h. A map that leaves no single
+    // answer (an eighth turn) keeps the bounds and moves the centre.
+    const double a = std::fabs(transform_.a), b = std::fabs(transform_.b), c = std::fabs(transform_.c),
+                 d = std::fabs(transform_.d);
+    const double det = a * d - c * b;
+    Size size = frame_.size;
+    if (std::fabs(det) > 1e-12)
+        size = {std::max(0.0, (d * frame.width() - c * frame.height()) / det),
+                std::max(0.0, (a * frame.height() - b * frame.width()) / det)};
+    const Point centre{frame.midX() - transform_.tx, frame.midY() - transform_.ty};
+    setUntransformedFrame({centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height});
+}
+
+void View::setUntransformedFrame(const Rect& frame) {
     if (frame == frame_) return;
-    Rect before = presentationFrame();
+    Rect before = presentationUntransformedFrame();
     bool resized = frame.size != frame_.size;
     if (beginAnimatedChange(frameAnim_)) frameAnim_.from = before;
     frame_ = frame;
@@ -62,13 +96,19 @@ void View::setBounds(const Rect& bounds) {
     boundsOrigin_ = bounds.origin;
     if (bounds.size != frame_.size) {
         Point c = center();
-        setFrame({c.x - bounds.width() / 2, c.y - bounds.height() / 2, bounds.width(), bounds.height()});
+        setUntransformedFrame({c.x - bounds.width() / 2, c.y - bounds.height() / 2, bounds.width(), bounds.height()});
     }
     setNeedsDisplay();
 }
 
 void View::setCenter(Point c) {
-    setFrame({c.x - frame_.width() / 2, c.y - frame_.height() / 2, frame_.width(), frame_.height()});
+    setUntransformedFrame({c.x - frame_.width() / 2, c.y - frame_.height() / 2, frame_.width(), frame_.height()});
+}
+
+void View::setTransform(const AffineTransform& transform) {
+    if (transform == transform_) return;
+    transform_ = transform;
+    setNeedsDisplay();
 }
 
 void View::setHidden(bool hidden) {
@@ -198,28 +238,61 @@ View* View::viewWithName(const std::string& name) {
 
 // Coordinates
 
+Rect View::boxInSuperview(const Rect& local, const Rect& f) const {
+    if (transform_.isIdentity()) return local.offsetBy(f.minX(), f.minY());
+    const Point centre = f.center();
+    return boxOfCorners(local, [&](Point p) {
+        Point q = transform_.apply({p.x - f.width() / 2, p.y - f.height() / 2});
+        return Point{q.x + centre.x, q.y + centre.y};
+    });
+}
+
+Point View::pointToSuperview(Point p) const {
+    p = {p.x - boundsOrigin_.x, p.y - boundsOrigin_.y};
+    if (transform_.isIdentity()) return {p.x + frame_.minX(), p.y + frame_.minY()};
+    Point q = transform_.apply({p.x - frame_.width() / 2, p.y - frame_.height() / 2});
+    return {q.x + frame_.midX(), q.y + frame_.midY()};
+}
+
+Point View::pointFromSuperview(Point p) const {
+    if (transform_.isIdentity()) return {p.x - frame_.minX() + boundsOrigin_.x, p.y - frame_.minY() + boundsOrigin_.y};
+    std::optional<AffineTransform> undo = transform_.inverted();
+    if (!undo) return {std::nan(""), std::nan("")};  // a flat view holds no point
+    Point q = undo->apply({p.x - frame_.midX(), p.y - frame_.midY()});
+    return {q.x + frame_.width() / 2 + boundsOrigin_.x, q.y + frame_.height() / 2 + boundsOrigin_.y};
+}
+
+bool View::isTransformedOnPath() const {
+    for (const View* v = this; v; v = v->superview_)
+        if (!v->transform_.isIdentity()) return true;
+    return false;
+}
+
 Point View::convertPointToView(Point p, const View* to) const {
     // Up to window points, then down into `to`.
-    for (const View* v = this; v->superview_; v = v->superview_) {
-        p.x += v->frame_.minX() - v->boundsOrigin_.x;
-        p.y += v->frame_.minY() - v->boundsOrigin_.y;
-    }
+    for (const View* v = this; v->superview_; v = v->superview_) p = v->pointToSuperview(p);
     if (!to) return p;
     return to->convertPointFromView(p, nullptr);
 }
 
 Point View::convertPointFromView(Point p, const View* from) const {
     if (from) p = from->convertPointToView(p, nullptr);
-    for (const View* v = this; v->superview_; v = v->superview_) {
-        p.x -= v->frame_.minX() - v->boundsOrigin_.x;
-        p.y -= v->frame_.minY() - v->boundsOrigin_.y;
-    }
+    // Down from the window, outermost view first.
+    std::vector<const View*> path;
+    for (const View* v = this; v->superview_; v = v->superview_) path.push_back(v);
+    for (auto it = path.rbegin(); it != path.rend(); ++it) p = (*it)->pointFromSuperview(p);
     return p;
 }
 
-Rect View::convertRectToView(const Rect& r, const View* to) const { return {convertPointToView(r.origin, to), r.size}; }
+Rect View::convertRectToView(const Rect& r, const View* to) const {
+    if (!isTransformedOnPath() && !(to && to->isTransformedOnPath())) return {convertPointToView(r.origin, to), r.size};
+    return boxOfCorners(r, [&](Point p) { return convertPointToView(p, to); });
+}
+
 Rect View::convertRectFromView(const Rect& r, const View* from) const {
-    return {convertPointFromView(r.origin, from), r.size};
+    if (!isTransformedOnPath() && !(from && from->isTransformedOnPath()))
+        return {convertPointFromView(r.origin, from), r.size};
+    return boxOfCorners(r, [&](Point p) { return convertPointFromView(p, from); });
 }
 
 // Hit testing and touches
@@ -228,8 +301,7 @@ View* View::hitTest(Point p, const Event* event) {
     if (hidden_ || alpha_ <= 0.01 || !acceptsTouches() || !pointInside(p, event)) return nullptr;
     for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
         View* child = it->get();
-        Point q{p.x - child->frame_.minX() + child->boundsOrigin_.x, p.y - child->frame_.minY() + child->boundsOrigin_.y};
-        if (View* hit = child->hitTest(q, event)) return hit;
+        if (View* hit = child->hitTest(child->pointFromSuperview(p), event)) return hit;
     }
     return this;
 }
@@ -292,10 +364,19 @@ void View::draw(Canvas&, const Rect&) {}
 void View::compose(Canvas& canvas) const {
     double alpha = presentationAlpha();
     if (hidden_ || alpha <= 0) return;
-    Rect f = presentationFrame();
+    Rect f = presentationUntransformedFrame();
     cairo_t* cr = canvas.cairo();
     cairo_save(cr);
-    cairo_translate(cr, f.minX(), f.minY());
+    if (transform_.isIdentity()) {
+        cairo_translate(cr, f.minX(), f.minY());
+    } else {
+        // About the centre, then back to the top left corner.
+        cairo_translate(cr, f.midX(), f.midY());
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, transform_.a, transform_.b, transform_.c, transform_.d, transform_.tx, transform_.ty);
+        cairo_transform(cr, &m);
+        cairo_translate(cr, -f.width() / 2, -f.height() / 2);
+    }
     bool group = alpha < 1;
     if (group) {
         // The group surface only needs to cover what the subtree draws.
@@ -336,8 +417,8 @@ Rect View::subtreeExtent(Size size) const {
     if (!clips_) {
         for (auto& child : subviews_) {
             if (child->hidden_) continue;
-            Rect cf = child->presentationFrame();
-            Rect e = child->subtreeExtent(cf.size).offsetBy(cf.minX() - boundsOrigin_.x, cf.minY() - boundsOrigin_.y);
+            Rect cf = child->presentationUntransformedFrame();
+            Rect e = child->boxInSuperview(child->subtreeExtent(cf.size), cf).offsetBy(-boundsOrigin_.x, -boundsOrigin_.y);
             x0 = std::min(x0, e.minX());
             y0 = std::min(y0, e.minY());
             x1 = std::max(x1, e.maxX());
@@ -365,8 +446,10 @@ void View::animate(double duration, AnimationCurve curve, std::function<void()> 
     if (completion) loop.addTimer(duration, [completion] { completion(true); });
 }
 
-bool View::beginAnimatedChange(Animation& anim) {
-    if (contexts().empty()) {
+bool View::beginAnimatedChange(Animation& anim) const {
+    // A view on no window is seen by nobody: it takes the new value at once, so it cannot be caught halfway
+    // when it is shown later (a screen built before its window, then drawn on a clock that has not moved).
+    if (contexts().empty() || !window()) {
         anim.active = false;
         return false;
     }
@@ -386,6 +469,11 @@ double View::progress(const Animation& anim, double now) {
 }
 
 Rect View::presentationFrame() const {
+    Rect f = presentationUntransformedFrame();
+    return boxInSuperview({{0, 0}, f.size}, f);
+}
+
+Rect View::presentationUntransformedFrame() const {
     double t = progress(frameAnim_, RunLoop::main().now());
     if (t >= 1) return frame_;
     const Rect& a = frameAnim_.from;

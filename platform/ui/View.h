@@ -12,6 +12,11 @@
 // order (later ones on top); a view that paints beyond its bounds says so in drawnArea(). Alpha applies to the view and its whole subtree; clipsToBounds (off by
 // default) clips the subviews. Subclasses override draw() and call setNeedsDisplay() when they change.
 //
+// Transform: a view may be turned, scaled or moved about its centre (setTransform; quarter turns are exact).
+// Drawing, hit testing, touch locations and coordinate conversion all go through it; frame() is then the box
+// around the transformed bounds, and setFrame() keeps the transform, moving the centre and sizing the bounds so
+// that the box is the given frame (for a quarter turn the bounds are the frame's size turned).
+//
 // Touches: a touch belongs for its whole life to the view hit at touch-down (hitTest: the frontmost
 // visible, interactive view whose pointInside() says yes, searched only inside its superview's bounds).
 // The four touch handlers get the touches of this view in that phase and the whole event. The defaults
@@ -24,7 +29,8 @@
 //
 // Animation: View::animate(duration, curve, changes, completion) — frame, centre and alpha set inside
 // `changes` take their new values at once (what code reads and what hit testing uses); drawing follows the
-// run loop's clock from the old look to the new one.
+// run loop's clock from the old look to the new one (a view on no window at the change has nothing to
+// follow: it is drawn at the new values).
 
 #include <functional>
 #include <memory>
@@ -61,12 +67,14 @@ public:
     virtual std::string className() const { return "View"; }
 
     // Geometry.
-    Rect frame() const { return frame_; }
+    Rect frame() const;
     virtual void setFrame(const Rect& frame);
     Rect bounds() const { return {boundsOrigin_, frame_.size}; }
     void setBounds(const Rect& bounds);
     Point center() const { return frame_.center(); }
     void setCenter(Point c);
+    const AffineTransform& transform() const { return transform_; }
+    void setTransform(const AffineTransform& transform);
 
     // Look.
     bool isHidden() const { return hidden_; }
@@ -188,12 +196,24 @@ private:
 
     void detach(View* child);
     void notifyMovedToWindow();
-    static bool beginAnimatedChange(Animation& anim);
+    bool beginAnimatedChange(Animation& anim) const;
+    // The frame without the transform (centre and bounds size), as the model holds it and as it is drawn now.
+    void setUntransformedFrame(const Rect& frame);
+    Rect presentationUntransformedFrame() const;
+    // A rect of this view's own space (origin at its top left, scroll offset left out) in the superview's
+    // bounds, for the untransformed frame f: the box around it once turned.
+    Rect boxInSuperview(const Rect& local, const Rect& f) const;
+    // A point of this view's bounds in its superview's bounds, and back.
+    Point pointToSuperview(Point p) const;
+    Point pointFromSuperview(Point p) const;
+    // Whether this view or one above it is transformed.
+    bool isTransformedOnPath() const;
     static double progress(const Animation& anim, double now);
     // What this view and its subtree may draw over, relative to its frame origin.
     Rect subtreeExtent(Size size) const;
 
-    Rect frame_;
+    Rect frame_;  // untransformed: centre and bounds size
+    AffineTransform transform_;
     Point boundsOrigin_;
     bool hidden_ = false;
     double alpha_ = 1;

@@ -210,6 +210,39 @@ TEST_F(EditorHeadlessTest, FlipsSecondPresetShowsThePictureUpsideDown) {
     EXPECT_GT(unchanged / (3.0 * n), 15.0) << "the picture did not change";
 }
 
+// Reached by name and by its controls alone: FLIP chosen, its preset button pressed, "2 / 2" tapped, the
+// Opacity slider set to 0.5, applied. The file is half the photo over half the photo upside down.
+TEST_F(EditorHeadlessTest, FlipChosenByNameAtHalfStrengthAppliesHalfTheUpsideDownPhoto) {
+    EditorRun opened = run("import-photo.txt");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    ImagePtr before = ImageDecoder::decodeFile(workingImageFile().string());
+    EditorRun edited = run("flip-half-upside-down.txt");
+    ASSERT_EQ(edited.status, 0) << edited.output;
+    ImagePtr after = ImageDecoder::decodeFile(workingImageFile().string());
+    ASSERT_TRUE(before && after);
+    ASSERT_EQ(after->pixelWidth(), before->pixelWidth());
+    ASSERT_EQ(after->pixelHeight(), before->pixelHeight());
+
+    const int w = before->pixelWidth(), h = before->pixelHeight();
+    double sum = 0, unchanged = 0;
+    int worst = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = before->pixel(x, y);
+            const uint8_t* q = before->pixel(x, h - 1 - y);
+            const uint8_t* a = after->pixel(x, y);
+            for (int c = 0; c < 3; ++c) {
+                const int d = std::abs(int(a[c]) - (int(p[c]) + int(q[c]) + 1) / 2);
+                sum += d;
+                worst = std::max(worst, d);
+                unchanged += std::abs(int(a[c]) - int(p[c]));
+            }
+        }
+    EXPECT_LT(sum / (3.0 * w * h), 1.5) << "not half the photo over half of it upside down";
+    EXPECT_LE(worst, 8);
+    EXPECT_GT(unchanged / (3.0 * w * h), 10.0) << "the picture did not change";
+}
+
 TEST_F(EditorHeadlessTest, WithoutACameraTakePhotoSaysSo) {
     setting(R"({"cameraDevice": "/nonexistent/video0"})");
     EditorRun r = run("camera-missing.txt");

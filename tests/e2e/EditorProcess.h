@@ -36,7 +36,8 @@ public:
         for (char** e = environ; *e; ++e) {
             std::string v = *e;
             if (v.rfind("HOME=", 0) == 0 || v.rfind("XDG_", 0) == 0 || v.rfind("VISTELUNE_BUNDLE=", 0) == 0 ||
-                v.rfind("DISPLAY=", 0) == 0 || v.rfind("SDL_VIDEODRIVER=", 0) == 0)
+                v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+                v.rfind("SDL_VIDEODRIVER=", 0) == 0)
                 continue;
             env.push_back(v);
         }

@@ -49,7 +49,7 @@ TEST_F(RendererTest, AdjustmentsChangeThePictureWhenASliderIsLiftedAndOpacityFad
     for (const Release& rel : kReleases) {
         SCOPED_TRACE(std::string(rel.modeName) + " slider " + std::to_string(rel.slider));
         r->setEffect(rel.modeName, bar.get());
-        MultiProgramUI* effect = r->currentEffect();
+        auto* effect = dynamic_cast<MultiProgramUI*>(r->currentEffect());
         ASSERT_NE(effect, nullptr);
         std::vector<PanelSlider*> sliders = popoverSliders(*effect);
         ASSERT_GT(sliders.size(), static_cast<size_t>(rel.slider));

@@ -10,14 +10,7 @@
 #include <vector>
 
 #include "AdjustPictures.h"
-#include "effects/BWColor.h"
-#include "effects/Channels.h"
-#include "effects/Enhancer.h"
-#include "effects/Exposure.h"
-#include "effects/Saturate.h"
-#include "effects/Tinter.h"
-#include "effects/ToneMap.h"
-#include "effects/Vibrance.h"
+#include "effects/SliderAdjustments.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PanelSlider.h"
@@ -148,6 +141,12 @@ TEST_F(AdjustEffectTest, EachMemberKeepsItsCentredSlidersInAPopoverBehindTheFeat
     }
 }
 
+// A slider moved to value and let go, which is when the effect takes the value.
+void lift(PanelSlider& slider, double value) {
+    slider.setValue(value);
+    slider.sendActionsForControlEvent(ControlEvent::TouchUpInside);
+}
+
 float uniformValue(GLuint program, const std::string& name) {
     const GLint location = glGetUniformLocation(program, name.c_str());
     EXPECT_GE(location, 0) << name;
@@ -160,11 +159,11 @@ TEST_F(AdjustEffectTest, EachSliderReachesOnlyItsOwnUniform) {
     for (const Member& m : kMembers) {
         auto effect = m.make();
         effect->bindUniforms(bar.get());
-        effect->strengthSlider()->setValue(0.75);
+        lift(*effect->strengthSlider(), 0.75);
         std::vector<PanelSlider*> sliders = slidersIn(effect->sliderContent()->view());
         ASSERT_EQ(sliders.size(), m.uniforms.size()) << m.modeName;
         for (size_t moved = 0; moved < sliders.size(); ++moved) {
-            for (size_t i = 0; i < sliders.size(); ++i) sliders[i]->setValue(i == moved ? 0.25 : 0.0);
+            for (size_t i = 0; i < sliders.size(); ++i) lift(*sliders[i], i == moved ? 0.25 : 0.0);
             effect->useProgram();
             effect->putValues();
             for (size_t i = 0; i < sliders.size(); ++i) {
@@ -181,14 +180,14 @@ TEST_F(AdjustEffectTest, SaturateSendsItsGammaSliderWithTheSignChangedSoItsRight
     effect.bindUniforms(bar.get());
     PanelSlider* gamma = slidersIn(effect.sliderContent()->view())[2];
 
-    gamma->setValue(-1.0);
+    lift(*gamma, -1.0);
     effect.useProgram();
     effect.putValues();
     EXPECT_EQ(uniformValue(effect.programId(), "gamma"), 1.0f);
 
     ImagePtr photo = test::coffeePhoto();
     ASSERT_NE(photo, nullptr);
-    gamma->setValue(1.0);
+    lift(*gamma, 1.0);
     test::OffscreenTarget target(photo->pixelWidth(), photo->pixelHeight());
     effect.useProgram();
     effect.putValues();

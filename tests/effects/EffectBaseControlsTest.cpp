@@ -270,8 +270,13 @@ TEST_F(EffectBaseControlsTest, PutValuesSendsOpacityModeAndRadiusOnlyWithAFeatur
         effect.loadWithShaderString(kUniformShader);
         ASSERT_NE(effect.programId(), 0u);
         effect.bindUniforms(bar.get());
+        // Values reach the effect when the finger lifts.
         effect.strengthSlider()->setValue(0.4);
-        if (features) effect.radiusSlider()->setValue(0.6);
+        effect.strengthSlider()->sendActionsForControlEvent(ControlEvent::TouchUpOutside);
+        if (features) {
+            effect.radiusSlider()->setValue(0.6);
+            effect.radiusSlider()->sendActionsForControlEvent(ControlEvent::TouchUpInside);
+        }
         effect.modePicked("3");
 
         effect.useProgram();
@@ -282,6 +287,20 @@ TEST_F(EffectBaseControlsTest, PutValuesSendsOpacityModeAndRadiusOnlyWithAFeatur
         EXPECT_FLOAT_EQ(uniformValue(effect, "radius"), features ? 0.6f : 0.9f) << "features " << features;
         glUseProgram(0);
     }
+}
+
+// Pattern B: the Feature slider centred from code sends its new value without a touch.
+TEST_F(EffectBaseControlsTest, ACentredFeatureSliderSendsItsCentre) {
+    FlagEffect effect(0, 1);
+    effect.loadWithShaderString(kUniformShader);
+    effect.bindUniforms(bar.get());
+    effect.centerSlider(effect.radiusSlider());
+    effect.useProgram();
+    effect.putValues();
+    EXPECT_FLOAT_EQ(uniformValue(effect, "radius"), 0.0f);
+    EXPECT_EQ(effect.radiusSlider()->minimumValue(), -1.0);
+    EXPECT_TRUE(effect.released.empty());
+    glUseProgram(0);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ protected:
         view->removeFromSuperview();
         RendererTest::TearDown();
     }
-    MultiProgramUI& effect() { return *r->currentEffect(); }
+    MultiProgramUI& effect() { return dynamic_cast<MultiProgramUI&>(*r->currentEffect()); }
     // A slider's point in window coordinates.
     static Point at(const View& v, Point p) { return v.convertPointToView(p, nullptr); }
 
@@ -148,6 +148,27 @@ TEST_F(EffectBaseRenderTest, ANewEffectForTheSameNameStartsFromItsDefaults) {
     EXPECT_EQ(effect().currentMode(), 0.0f);
     EXPECT_FALSE(effect().featureButton()->isSelected());
     EXPECT_FALSE(effect().featurePopover()->isPopoverVisible());
+}
+
+TEST_F(EffectBaseRenderTest, AHeldSliderLiftedAfterItsEffectWentCallsNothing) {
+    r->setEffect("VIBRANCE", bar.get());
+    effect().radiusPopAction(effect().featureButton());
+    std::vector<PanelSlider*> sliders;
+    for (auto& v : effect().sliderContent()->view()->subviews())
+        if (auto* s = dynamic_cast<PanelSlider*>(v.get())) sliders.push_back(s);
+    ASSERT_EQ(sliders.size(), 3u);
+    const Point thumb = at(*sliders[0], {sliders[0]->thumbRect().midX(), 5});
+    fingers.down(thumb);
+    fingers.move({thumb.x + 40, thumb.y});
+    ASSERT_TRUE(sliders[0]->isTracking());
+
+    r->setEffect("INPUT", bar.get());  // another choice while the finger still holds "Vibrance"
+    int frames = 0;
+    view->layer().setPresentCallback([&frames](const ImagePtr&) { ++frames; });
+    // Lifted where the slider, now off screen, takes it for a lift inside.
+    fingers.up(sliders[0]->convertPointToView({100, 5}, nullptr));
+    EXPECT_EQ(frames, 0) << "the lift reached the effect that went";
+    view->layer().setPresentCallback({});  // the tear-down renders after `frames` has gone
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "effects/EffectCatalogue.h"
 #include "effects/Flip.h"
 #include "effects/Input.h"
 #include "effects/Nothing.h"
@@ -42,7 +43,9 @@ protected:
 };
 
 TEST_F(FlipWarpCropProgramsTest, FlipPresetsMirrorLeftRightThenTopBottom) {
-    Flip flip;
+    std::unique_ptr<MultiProgramUI> made = EffectCatalogue::make("FLIP");
+    ASSERT_NE(dynamic_cast<Flip*>(made.get()), nullptr);
+    MultiProgramUI& flip = *made;
     EXPECT_EQ(flip.presetsFlag(), 2);
     EXPECT_EQ(flip.presetListName(), "flip");
 

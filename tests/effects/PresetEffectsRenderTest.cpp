@@ -38,11 +38,13 @@ TEST_F(RendererTest, EveryPresetIsALookOfItsOwnInRangeAndUnlikeThePhoto) {
     for (const char* name : {"ENHANCE", "PASTEL", "BLEACH", "RECOLOR", "SEPIA", "HIGH", "SHARPEN", "AUTO", "TEST"}) {
         SCOPED_TRACE(name);
         r->setEffect(name, bar.get());
-        const size_t rows = std::max<size_t>(PresetLists::filesFor(r->currentEffect()->presetListName()).size(), 1);
+        auto* effect = dynamic_cast<MultiProgramUI*>(r->currentEffect());
+        ASSERT_NE(effect, nullptr);
+        const size_t rows = std::max<size_t>(PresetLists::filesFor(effect->presetListName()).size(), 1);
         std::vector<ImagePtr> looks;
         for (size_t row = 0; row < rows; ++row) {
             SCOPED_TRACE("preset row " + std::to_string(row));
-            r->currentEffect()->modePicked(std::to_string(row));
+            effect->modePicked(std::to_string(row));
             const std::vector<float> values = drawCurrentEffect(*r);
             ASSERT_EQ(values.size(), static_cast<size_t>(photo->pixelWidth()) * photo->pixelHeight() * 4);
             for (size_t i = 0; i < values.size(); ++i) {

@@ -11,17 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "effects/Auto.h"
-#include "effects/Bleach.h"
-#include "effects/Enhance.h"
-#include "effects/HDR.h"
-#include "effects/Pastel.h"
+#include "effects/EffectCatalogue.h"
+#include "effects/MultiProgramUI.h"
 #include "effects/PresetLists.h"
-#include "effects/Recolor.h"
-#include "effects/Sepish.h"
-#include "effects/Sharpen.h"
-#include "effects/Test.h"
-#include "engine/ShaderTexts.h"
+#include "engine/MultiProgram.h"
 #include "platform/ui/PanelSlider.h"
 #include "platform/ui/View.h"
 #include "support/GLTestContext.h"
@@ -42,7 +35,6 @@ Source joined(const char* prologue, const char* body) { return {nullptr, body, p
 
 struct Member {
     const char* modeName;
-    std::function<std::unique_ptr<MultiProgramUI>()> make;
     int modesAmount;
     int featuresAmount;
     const char* presetName;
@@ -52,34 +44,29 @@ struct Member {
     bool keepsPass;                          // a choice leaves actualPass as it was
 };
 
-template <class T>
-std::unique_ptr<MultiProgramUI> make() {
-    return std::make_unique<T>();
-}
-
 const std::vector<Member> kMembers = {
-    {"ENHANCE", make<Enhance>, 5, 0, "enhance", 5, [](int) { return enciphered("enhance"); }, false, true},
-    {"PASTEL", make<Pastel>, 20, 0, "pastel", 20,
+    {"ENHANCE", 5, 0, "enhance", 5, [](int) { return enciphered("enhance"); }, false, true},
+    {"PASTEL", 20, 0, "pastel", 20,
      [](int m) { return m <= 4 ? enciphered("pastel") : joined("intropastel", "pastel2"); }, true, true},
-    {"BLEACH", make<Bleach>, 0, 0, "nada", 0, [](int) { return enciphered("bleach"); }, false, true},
-    {"RECOLOR", make<Recolor>, 5, 0, "rec", 5, [](int) { return enciphered("mrecolor"); }, false, true},
-    {"SEPIA", make<Sepish>, 1, 0, "sepish", 18, [](int) { return file("sepish"); }, false, true},
-    {"HIGH", make<HDR>, 4, 1, "high", 4,
+    {"BLEACH", 0, 0, "nada", 0, [](int) { return enciphered("bleach"); }, false, true},
+    {"RECOLOR", 5, 0, "rec", 5, [](int) { return enciphered("mrecolor"); }, false, true},
+    {"SEPIA", 1, 0, "sepish", 18, [](int) { return file("sepish"); }, false, true},
+    {"HIGH", 4, 1, "high", 4,
      [](int m) {
          static const char* const bodies[] = {"hdr0", "hdr1", "hdr2", "hdr3"};
          return joined("intro", bodies[m]);
      },
      true, false},
     // Five presets although modesAmount is 4: the fifth runs sharpen like the second to fourth.
-    {"SHARPEN", make<Sharpen>, 4, 1, "sharpen", 5, [](int m) { return enciphered(m == 0 ? "maska" : "sharpen"); },
+    {"SHARPEN", 4, 1, "sharpen", 5, [](int m) { return enciphered(m == 0 ? "maska" : "sharpen"); },
      true, false},
-    {"AUTO", make<Auto>, 4, 0, "auto", 3,
+    {"AUTO", 4, 0, "auto", 3,
      [](int m) {
          static const char* const programs[] = {"xfake", "autot", "ljus"};
          return enciphered(programs[m]);
      },
      true, false},
-    {"TEST", make<Test>, 1, 0, "sepish", 18, [](int) { return file("test"); }, false, true},
+    {"TEST", 1, 0, "sepish", 18, [](int) { return file("test"); }, false, true},
 };
 
 // The fragment shader a source compiles to. Compiled shaders are shared by their text, so an effect that runs
@@ -89,8 +76,8 @@ uint32_t fragmentShaderOf(const Source& source) {
     if (source.file) {
         probe.loadWithShaderName(source.file);
     } else {
-        std::string text = MultiProgram::decodex(shaderText(source.text));
-        if (source.prologue) text = std::string(shaderText(source.prologue)) + text;
+        std::string text = MultiProgram::builtInText(source.text);
+        if (source.prologue) text = MultiProgram::builtInText(source.prologue) + text;
         probe.loadWithShaderString(text);
     }
     EXPECT_NE(probe.programId(), 0u) << (source.file ? source.file : source.text) << " does not build";
@@ -113,7 +100,8 @@ protected:
 TEST_F(PresetEffectsTest, EachClassSetsItsValuesAndRunsThePartsProgramForEveryPreset) {
     for (const Member& m : kMembers) {
         SCOPED_TRACE(m.modeName);
-        auto effect = m.make();
+        auto effect = EffectCatalogue::make(m.modeName);
+        ASSERT_NE(effect, nullptr);
         ASSERT_NE(effect->programId(), 0u) << "the start program did not build";
         EXPECT_EQ(effect->presetsFlag(), m.modesAmount);
         EXPECT_EQ(effect->featuresFlag(), m.featuresAmount);
@@ -128,7 +116,7 @@ TEST_F(PresetEffectsTest, EachClassSetsItsValuesAndRunsThePartsProgramForEveryPr
         if (PanelSlider* feature = effect->radiusSlider()) {
             EXPECT_FALSE(feature->isContinuous());
             EXPECT_EQ(feature->value(), 1.0);
-            feature->setValue(0.25);
+            effect->setSliderValue(feature, 0.25);
         }
 
         std::vector<uint32_t> expected;
@@ -169,15 +157,15 @@ TEST_F(PresetEffectsTest, EachClassSetsItsValuesAndRunsThePartsProgramForEveryPr
 
 TEST_F(PresetEffectsTest, ModesBeyondTheTablesRunTheNearestTablesProgram) {
     // The chooser sends rows of its list only; a text from elsewhere still leaves a working program.
-    auto autoEffect = make<Auto>();
+    auto autoEffect = EffectCatalogue::make("AUTO");
     autoEffect->modePicked("3");
     EXPECT_EQ(autoEffect->fragmentShaderId(), fragmentShaderOf(enciphered("ljus")));
     autoEffect->modePicked("-2");
     EXPECT_EQ(autoEffect->fragmentShaderId(), fragmentShaderOf(enciphered("xfake")));
-    auto hdr = make<HDR>();
+    auto hdr = EffectCatalogue::make("HIGH");
     hdr->modePicked("9");
     EXPECT_EQ(hdr->fragmentShaderId(), fragmentShaderOf(joined("intro", "hdr3")));
-    auto pastel = make<Pastel>();
+    auto pastel = EffectCatalogue::make("PASTEL");
     pastel->modePicked("not a number");
     EXPECT_EQ(pastel->currentMode(), 0.0f);
     EXPECT_EQ(pastel->fragmentShaderId(), fragmentShaderOf(enciphered("pastel")));

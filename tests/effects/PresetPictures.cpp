@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "AdjustPictures.h"
-#include "effects/MultiProgramUI.h"
+#include "engine/Effect.h"
 #include "engine/GLTexture.h"
 #include "platform/graphics/ImageResize.h"
 #include "support/GLTestContext.h"
@@ -14,7 +14,7 @@
 namespace vl::test {
 
 std::vector<float> drawCurrentEffect(ES2Renderer& renderer) {
-    MultiProgramUI* effect = renderer.currentEffect();
+    Effect* effect = renderer.currentEffect();
     const int w = imageWidth, h = imageHeight;
     if (!effect || !effect->programId() || !renderer.bufferTexture() || !renderer.bufferSecondTexture()) {
         ADD_FAILURE() << "no effect program or no textures";
@@ -26,11 +26,10 @@ std::vector<float> drawCurrentEffect(ES2Renderer& renderer) {
     glBindTexture(GL_TEXTURE_2D, renderer.bufferSecondTexture()->textureName());
     effect->useProgram();
     effect->putValues();
-    const GLuint program = effect->programId();
-    glUniform1i(glGetUniformLocation(program, "curveTexture"), 1);
-    glUniform1f(glGetUniformLocation(program, "width"), static_cast<float>(w));
-    glUniform1f(glGetUniformLocation(program, "height"), static_cast<float>(h));
-    drawTexturedQuad(program, renderer.bufferTexture()->textureName(), w, h);
+    effect->setUniform("curveTexture", 1);
+    effect->setUniform("width", w);
+    effect->setUniform("height", h);
+    drawTexturedQuad(effect->programId(), renderer.bufferTexture()->textureName(), w, h);
     return target.read();
 }
 

@@ -1,6 +1,7 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -11,7 +12,7 @@
 #include "platform/base/Bundle.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
-#include "platform/services/Aes.h"
+#include "platform/base/Aes.h"
 #include "support/GLTestContext.h"
 
 namespace vl {
@@ -182,6 +183,50 @@ TEST_F(MultiProgramTest, CompiledShadersAreSharedAndOutliveDestroyShader) {
     a.loadWithShaderString(swapShader);
     EXPECT_EQ(a.fragmentShaderId(), shader);
     EXPECT_TRUE(test::imagesNear(*pair(blue, green), *draw(a)));
+}
+
+// One setter for every uniform: a number goes out as the uniform's own type, a matrix as a matrix; a name the
+// program lacks is logged once per linked program unless the engine's uniforms may leave it out.
+TEST_F(MultiProgramTest, SetUniformSendsByTheUniformsTypeAndLogsAMissingNameOncePerLink) {
+    const char* text =
+        "precision highp float; varying vec2 TextureCoord; uniform sampler2D heroTexture; uniform float size;\n"
+        "uniform mat4 shape;\n"
+        "void main() { gl_FragColor = shape * texture2D(heroTexture, TextureCoord) * size; }\n";
+    MultiProgram program;
+    program.loadWithShaderString(text);
+    ASSERT_NE(program.programId(), 0u);
+    program.useProgram();
+    program.setUniform("size", 3);  // an int, sent as the float the shader declares
+    program.setUniform("heroTexture", 2.0);  // a sampler takes its unit as an int
+    const mat4 shape = mat4::Scale(2, 3, 4);
+    program.setUniform("shape", shape);
+    GLfloat size = 0, matrix[16] = {};
+    GLint unit = -1;
+    glGetUniformfv(program.programId(), program.getUniformHandler("size"), &size);
+    glGetUniformiv(program.programId(), program.getUniformHandler("heroTexture"), &unit);
+    glGetUniformfv(program.programId(), program.getUniformHandler("shape"), matrix);
+    EXPECT_EQ(size, 3.0f);
+    EXPECT_EQ(unit, 2);
+    EXPECT_TRUE(std::equal(matrix, matrix + 16, shape.Pointer()));
+
+    program.setUniform("sise", 1);
+    program.setUniform("sise", 2);
+    program.setUniform("size", shape);
+    program.setUniform("curveTexture", 1);  // the engine's: any program may leave it out
+    program.setUniform("opacity", 0.5);
+    EXPECT_EQ(lines_, (std::vector<std::string>{"Shader program a shader text: uniform \"sise\" is not in the program",
+                                                "Shader program a shader text: uniform \"size\" is not a 4 x 4 matrix"}));
+
+    lines_.clear();
+    program.destroyShader();
+    program.setUniform("sise", 1);  // no program: nothing to set, nothing to say
+    program.loadWithBuiltInText("flip");
+    program.useProgram();
+    program.setUniform("sise", 1);
+    program.setUniform("sise", 1);
+    EXPECT_EQ(lines_, std::vector<std::string>{"Shader program flip: uniform \"sise\" is not in the program"});
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    glUseProgram(0);
 }
 
 TEST_F(MultiProgramTest, AttributesAreBoundToTheEngineLocations) {

@@ -59,7 +59,7 @@ TEST_F(ApplyTest, ApplyWithShapeMasksShownBakesNoOutlinesAndKeepsTheMasks) {
     shapes.manager.addMask();
     shapes.show = true;
     r->setEffect("FLIP", nullptr);
-    r->currentEffect()->modePicked("0");
+    dynamic_cast<MultiProgramUI&>(*r->currentEffect()).modePicked("0");
     r->renderImage(false);
     ImagePtr withOutlines = screen();
     r->apply();
@@ -104,7 +104,7 @@ TEST_F(ApplyTest, ApplyWithTheCropViewUpOpensTheCrop) {
     shapes.manager.addMask();
     r->setEffect("CROP", nullptr);
     ASSERT_NE(view->cropView(), nullptr);
-    view->cropView()->setCropRectInImage(Rect(100, 50, 200, 120));
+    dynamic_cast<CropView&>(*view->cropView()).setCropRectInImage(Rect(100, 50, 200, 120));
     r->apply();
     EXPECT_FALSE(r->getIsCroping());
     EXPECT_EQ(imageWidth, 200);

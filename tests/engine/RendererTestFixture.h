@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/EffectDispatch.h"
+#include "effects/EffectCatalogue.h"
 #include "effects/MultiProgramUI.h"
 #include "engine/EAGLView.h"
 #include "engine/ES2Renderer.h"
@@ -22,6 +22,7 @@
 #include "engine/GLTexture.h"
 #include "engine/MaskLinks.h"
 #include "masks/MaskManager.h"
+#include "shell/EditorLinks.h"
 #include "support/GLTestContext.h"
 
 namespace vl::test {
@@ -128,6 +129,7 @@ protected:
         ASSERT_NE(view, nullptr);
         view->layoutSubviews();
         r = view->renderer();
+        r->setLinks(&links);
     }
     void TearDown() override {
         view.reset();
@@ -151,6 +153,7 @@ protected:
     }
 
     std::filesystem::path home_;
+    EditorLinks links;
     std::shared_ptr<EAGLView> view;
     ES2Renderer* r = nullptr;
 };

@@ -32,8 +32,9 @@ ShaderTextForm expectedForm(std::string_view name) {
     return ShaderTextForm::Enciphered;
 }
 
-// Every readable file is in the catalogue in its name's form, and reads back exactly (an enciphered text with the
-// spaces that filled its last block).
+// Every readable file is in the catalogue in the form its name is stored in, which is the form the file's first
+// line declares, and reads back exactly without that line (an enciphered text with the spaces that filled its
+// last block).
 TEST(ShaderTextsTest, EveryReadableTextReadsBackFromItsStoredForm) {
     std::set<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(shaderFolder))
@@ -48,6 +49,12 @@ TEST(ShaderTextsTest, EveryReadableTextReadsBackFromItsStoredForm) {
         std::string readable, source, missing;
         const std::string file = prologueTwins.count(name) ? "intro" : name;
         ASSERT_TRUE(paths::readFile(shaderFolder + file + ".glsl", readable)) << name;
+        shadercat::Storage storage;
+        ASSERT_TRUE(shadercat::takeStorage(readable, storage)) << name;
+        const ShaderTextForm declared = storage.form == "plain"    ? ShaderTextForm::Plain
+                                        : storage.form == "base64" ? ShaderTextForm::Base64
+                                                                   : ShaderTextForm::Enciphered;
+        EXPECT_EQ(declared, entry.form) << name;
         ASSERT_TRUE(shadercat::expandIncludes(readable, shaderFolder + "include", source, missing)) << missing;
         EXPECT_EQ(entry.form, expectedForm(name)) << name;
         EXPECT_EQ(shaderText(name), entry.text);

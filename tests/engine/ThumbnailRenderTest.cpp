@@ -93,7 +93,8 @@ protected:
 
 TEST(ThumbnailPhotoTest, TheSquareIsThePhotosCentreAtThumbnailSize) {
     // Red and blue margins around a green centre square, once wide and once tall.
-    for (const auto& [w, h] : {std::pair{300, 200}, std::pair{200, 300}}) {
+    for (const auto& size : {std::pair{300, 200}, std::pair{200, 300}}) {
+        const int w = size.first, h = size.second;  // clang 14 cannot capture structured bindings
         const ImagePtr photo = makeImage(w, h, [&](int x, int y) {
             const int along = w > h ? x : y, margin = (std::max(w, h) - std::min(w, h)) / 2;
             if (along < margin) return Rgba{255, 0, 0, 255};

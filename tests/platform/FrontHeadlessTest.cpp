@@ -10,7 +10,9 @@
 #include "platform/base/Paths.h"
 #include "platform/base/RunLoop.h"
 #include "platform/base/WorkerThread.h"
+#include "platform/front/HeadlessFront.h"
 #include "platform/front/RunApplication.h"
+#include "platform/front/ScriptHooks.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/PinchGestureRecognizer.h"
@@ -26,6 +28,7 @@ struct Observed {
     int doubleTaps = 0;
     double slider = -1;
     bool workerReported = false;
+    std::vector<std::string> events;  // what the controls beyond the screen and the slider were sent
 };
 Observed observed;
 
@@ -51,6 +54,24 @@ public:
                 RunLoop::main().post([] { observed.workerReported = true; });
             });
         });
+        // Reached only by name: a button beyond the screen's right edge, a hidden and a disabled one.
+        auto far = Button::create({400, 300, 40, 40});
+        far->setName("farButton");
+        far->addTarget(ControlEvent::TouchDown, [](Control*) { observed.events.push_back("far down"); });
+        far->addTarget(ControlEvent::TouchUpInside, [](Control*) { observed.events.push_back("far up"); });
+        screen_->root->addSubview(far);
+        auto hidden = Button::create({200, 300, 40, 40});
+        hidden->setName("hiddenButton");
+        hidden->setHidden(true);
+        screen_->root->addSubview(hidden);
+        auto disabled = Button::create({250, 300, 40, 40});
+        disabled->setName("disabledButton");
+        disabled->setEnabled(false);
+        screen_->root->addSubview(disabled);
+        screen_->slider->addTarget(ControlEvent::ValueChanged, [](Control* c) {
+            observed.events.push_back("slider " + std::to_string(static_cast<Slider*>(c)->value()));
+        });
+        screen_->slider->addTarget(ControlEvent::TouchUpInside, [](Control*) { observed.events.push_back("slider up"); });
         app.window()->makeKeyAndVisible();
         return true;
     }
@@ -127,6 +148,16 @@ TEST_F(FrontHeadlessTest, AFailingStepStopsTheScriptAndNamesItsLine) {
         {"tap 10\n", "bad target"},
         {"drag @buttonOpen 1 2 0\n", "bad step count"},
         {"screenshot STEPS/x.png\n", "could not write"},  // under a plain file: no folder can be made
+        {"wait\n", "usage: wait SECONDS"},
+        {"activate @nobody\n", "no view @nobody"},
+        {"activate @hiddenButton\n", "@hiddenButton is hidden"},
+        {"activate @disabledButton\n", "@disabledButton is disabled"},
+        {"tap \"Open\"\nactivate @status\n", "@status is not a control"},
+        {"activate \"Open\"\n", "usage: activate @NAME"},
+        {"set @buttonOpen 1\n", "@buttonOpen is not a slider"},
+        {"set @slStrength high\n", "usage: set @NAME VALUE"},
+        {"choose FLIP\n", "usage: choose \"NAME\""},
+        {"choose \"FLIP\"\n", "has no effect to choose"},
     };
     for (const Case& c : cases) {
         observed = {};
@@ -145,6 +176,43 @@ TEST_F(FrontHeadlessTest, AFailingStepStopsTheScriptAndNamesItsLine) {
     run(cases[0].script);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(observed.taps, 1);
+}
+
+TEST_F(FrontHeadlessTest, ActivateSetAndChooseReachWhatNoFingerIsAimedAt) {
+    std::vector<std::string> chosen;
+    installEffectChooser([&chosen](const std::string& name) {
+        chosen.push_back(name);
+        return name != "REFUSED";
+    });
+    int status = run(
+        "activate @farButton\n"
+        "activate @buttonOpen\n"
+        "expect-visible \"Tapped\"\n"
+        "set @slStrength 0.25\n"
+        "set @slStrength 7\n"
+        "set @slStrength 1\n"
+        "choose \"COLORS II\"\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(observed.taps, 1);
+    // A tap's events without hit testing; a set slider sends what a finished drag does, clamped to its range,
+    // and no value change when the value stays.
+    const std::vector<std::string> events{"far down", "far up",       "slider 0.250000", "slider up",
+                                          "slider 1.000000", "slider up", "slider up"};
+    EXPECT_EQ(observed.events, events);
+    EXPECT_EQ(chosen, std::vector<std::string>{"COLORS II"});
+
+    testing::internal::CaptureStderr();
+    EXPECT_NE(run("choose \"REFUSED\"\n"), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("could not choose \"REFUSED\""), std::string::npos);
+    installEffectChooser({});
+}
+
+// The README lists every step in one line, as the step table writes its usage.
+TEST(FrontHeadlessStepsTest, TheReadmeListsEveryStep) {
+    std::string readme;
+    ASSERT_TRUE(paths::readFile(std::string(VISTELUNE_SOURCE_DIR) + "/README.md", readme));
+    for (const HeadlessFront::Step& step : HeadlessFront::steps())
+        EXPECT_NE(readme.find(std::string("`") + step.usage + "`"), std::string::npos) << step.usage;
 }
 
 TEST_F(FrontHeadlessTest, PinchStepGivesTwoFingersAroundTheTarget) {

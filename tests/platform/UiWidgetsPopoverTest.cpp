@@ -178,5 +178,40 @@ TEST_F(UiPopoverTest, BubblePointsItsArrowAtTheAnchorInTheAllowedDirection) {
     EXPECT_FALSE(popover->isPopoverVisible());
 }
 
+// Controls placed beyond the screen's width open popovers from anchors out there (a strip at the bottom of the
+// screen, as the effects' control strip stands): the bubble comes inside the window, and its content works.
+TEST_F(UiPopoverTest, AnAnchorBeyondTheWindowGivesABubbleInsideIt) {
+    auto strip = std::make_shared<View>(Rect{0, 419, 320, 70});
+    main->addSubview(strip);
+    struct Case {
+        Rect anchor;  // in the strip
+        Size content;
+        unsigned allowed;
+    };
+    const Case cases[] = {
+        {{780, -5, 200, 10}, {320, 410}, PopoverArrowDirectionAny},   // a colour popover
+        {{750, 5, 200, 10}, {320, 320}, PopoverArrowDirectionDown},   // a photo picker, arrow down
+        {{340, 0, 130, 200}, {130, 200}, PopoverArrowDirectionAny},   // the preset chooser
+        {{-500, 300, 20, 20}, {200, 40}, PopoverArrowDirectionLeft},  // left of and below the window
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.anchor.minX());
+        popover->setPopoverContentSize(c.content);
+        contentButton->setFrame({0, 0, c.content.width, c.content.height});
+        popover->presentPopoverFromRect(c.anchor, strip.get(), c.allowed, false);
+        ASSERT_TRUE(popover->isPopoverVisible());
+        const Rect content = popover->contentFrame();
+        EXPECT_EQ(content.intersection(window.bounds()), content);
+        const Rect bubble = popover->bubbleFrame();
+        EXPECT_GE(bubble.minY(), 0);
+        EXPECT_LE(bubble.maxY(), 480);
+        contentTaps = 0;
+        fingers.tap(content.center());
+        fingers.wait(0.5);
+        EXPECT_EQ(contentTaps, 1);
+        popover->dismissPopoverAnimated(false);
+    }
+}
+
 }  // namespace
 }  // namespace vl

@@ -141,7 +141,7 @@ TEST_F(MainScreenTest, PortraitOnlyAndAMemoryWarningOnlyLogs) {
 
     screen->mode1(nullptr);
     menu->selectItem(2, false);  // FLIP
-    MultiProgramUI* effect = r->currentEffect();
+    Effect* effect = r->currentEffect();
     std::vector<std::string> lines;
     LogSink previous = setLogSink([&](const std::string& line) { lines.push_back(line); });
     screen->didReceiveMemoryWarning();

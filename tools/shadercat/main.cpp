@@ -1,6 +1,6 @@
 // shadercat: turns the readable shader texts (effects/shaders/<name>.glsl) into the catalogue source, each text in
-// the form its name is stored in: plain, Base64, or Base64 of AES-256-ECB under the passphrase setting. A text that
-// several names share (the prologue's twins) has one file; helpers several texts share are in include/.
+// the form its first line declares: plain, Base64, or Base64 of AES-256-ECB under the passphrase setting. A text
+// that several names share (the prologue's twins) has one file; helpers several texts share are in include/.
 //
 //   shadercat <output.cpp> <settings.json> <name.glsl>...
 
@@ -12,25 +12,14 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 
 #include "engine/Base64.h"
 #include "tools/shadercat/ShaderSource.h"
-#include "platform/services/Aes.h"
+#include "platform/base/Aes.h"
 
 namespace {
-
-const std::set<std::string> plainNames = {"intro",  "introtinta", "intropastel", "introwhite", "introb",
-                                          "blend0", "blend1",     "blend2",      "blend3",     "blend4",
-                                          "mgradient", "warp",    "flip",        "nothing"};
-const std::set<std::string> base64Names = {"white", "sketch", "glass"};
-// Every other name is stored enciphered.
-
-// Names that are the same text as another file's: kept once, stored under each name.
-const std::map<std::string, std::set<std::string>> twinNames = {
-    {"intro", {"introb", "introtinta", "introwhite"}}};
 
 bool readAll(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -95,17 +84,26 @@ int main(int argc, char** argv) {
             std::cerr << "shadercat: cannot read " << path << "\n";
             return 1;
         }
+        vl::shadercat::Storage storage;
+        if (!vl::shadercat::takeStorage(readable, storage)) {
+            std::cerr << "shadercat: " << path << " does not begin with \"// storage: plain\", \"base64\" or "
+                      << "\"enciphered\"\n";
+            return 1;
+        }
         if (!vl::shadercat::expandIncludes(readable, path.parent_path() / "include", glsl, missing)) {
             std::cerr << "shadercat: " << path << " includes " << missing << ", which cannot be read\n";
             return 1;
         }
-        std::set<std::string> names = {name};
-        if (auto twins = twinNames.find(name); twins != twinNames.end())
-            names.insert(twins->second.begin(), twins->second.end());
+        std::vector<std::string> names = {name};
+        names.insert(names.end(), storage.alsoAs.begin(), storage.alsoAs.end());
         for (const std::string& stored : names) {
-            if (plainNames.count(stored)) {
+            if (entries.count(stored)) {
+                std::cerr << "shadercat: " << path << " stores " << stored << ", which another file stores too\n";
+                return 1;
+            }
+            if (storage.form == "plain") {
                 entries[stored] = {"Plain", glsl};
-            } else if (base64Names.count(stored)) {
+            } else if (storage.form == "base64") {
                 entries[stored] = {"Base64", vl::Base64::encode(reinterpret_cast<const uint8_t*>(glsl.data()),
                                                                 static_cast<int>(glsl.size()))};
             } else {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/EffectDispatch.h"
+#include "effects/EffectCatalogue.h"
 #include "effects/MultiProgramUI.h"
 #include "engine/ES2Renderer.h"
 #include "engine/EffectRegistry.h"
@@ -59,7 +59,7 @@ ImagePtr EngineThumbnailRenderer::renderPreset(std::string_view modeName, int ro
     // A name of no row would give the pass-through effect: that effect is not built yet.
     if (!EffectRegistry::find(modeName)) return nullptr;
     renderer_->setEffect(modeName, bar_.get());
-    if (MultiProgramUI* effect = renderer_->currentEffect()) effect->modePicked(std::to_string(row));
+    if (auto* effect = dynamic_cast<MultiProgramUI*>(renderer_->currentEffect())) effect->modePicked(std::to_string(row));
     renderer_->renderImage(true);
     return renderer_->lastReadBack();
 }

@@ -1,0 +1,134 @@
+#include "effects/EffectCatalogue.h"
+
+#include "effects/Auto.h"
+#include "effects/Bleach.h"
+#include "effects/ColorTransfer.h"
+#include "effects/Enhance.h"
+#include "effects/Flip.h"
+#include "effects/HDR.h"
+#include "effects/Input.h"
+#include "effects/Nothing.h"
+#include "effects/Pastel.h"
+#include "effects/Recolor.h"
+#include "effects/Sepish.h"
+#include "effects/Sharpen.h"
+#include "effects/SliderAdjustments.h"
+#include "effects/Test.h"
+#include "effects/Warp.h"
+#include "engine/ColorMatchDelegate.h"
+
+namespace vl {
+
+namespace {
+
+template <typename T>
+std::unique_ptr<MultiProgramUI> make() {
+    return std::make_unique<T>();
+}
+
+using X = EffectExtra;
+
+constexpr EffectCatalogueRow kRows[] = {
+    {.name = "INPUT", .make = make<Input>, .overlay = false},
+    {.name = "TEST", .make = make<Test>, .auxImage = "sepia.png", .presets = "sepish"},
+    {.name = "BLEND", .auxImage = "trans.png", .presets = "blend"},
+    {.name = "GLASS", .auxImage = "mv0.jpg", .presets = "glass"},
+    {.name = "SEPIA", .make = make<Sepish>, .auxImage = "sepia.png", .overlay = false, .presets = "sepish"},
+    {.name = "ENHANCE", .make = make<Enhance>, .overlay = false, .presets = "enhance"},
+    {.name = "PASTEL", .make = make<Pastel>, .auxImage = "tinta.png", .overlay = false, .presets = "pastel"},
+    {.name = "B&W", .auxImage = "tinta.png", .overlay = false, .presets = "bandw"},
+    {.name = "BW&C", .make = make<BWColor>, .overlay = false},
+    {.name = "BLEACH", .make = make<Bleach>, .overlay = false},
+    {.name = "DUOTONE", .auxImage = "bwcurve.png", .overlay = false, .presets = "duotone"},
+    {.name = "TRITONE", .auxImage = "bwcurve.png"},
+    {.name = "GRADIENT", .presets = "gradient"},
+    {.name = "MATCH", .extra = X::Match},
+    {.name = "EXPOSURE", .make = make<Exposure>},
+    {.name = "VIBRANCE", .make = make<Vibrance>},
+    {.name = "SATURATE", .make = make<Saturate>},
+    {.name = "TINTER", .make = make<Tinter>, .overlay = false},
+    {.name = "CHANNELS", .make = make<Channels>, .overlay = false},
+    {.name = "ENHANCER", .make = make<Enhancer>},
+    {.name = "RECOLOR", .make = make<Recolor>, .overlay = false, .presets = "rec"},
+    {.name = "AUTO", .make = make<Auto>, .presets = "auto"},
+    {.name = "FLIP", .make = make<Flip>, .presets = "flip"},
+    {.name = "STRAIGHT"},
+    {.name = "DEFORMS", .presets = "deforms"},
+    {.name = "ESCHER", .presets = "escher"},
+    {.name = "WAVES", .presets = "waves"},
+    {.name = "WARP", .make = make<Warp>, .extra = X::Warp},
+    {.name = "COLORS", .auxImage = "newcolors.png", .overlay = false, .presets = "colora"},
+    {.name = "COLORS II", .auxImage = "effect1.png", .overlay = false, .presets = "colorb"},
+    {.name = "COLORS III", .auxImage = "uno.png", .overlay = false, .presets = "colorc"},
+    {.name = "LOMO", .auxImage = "tinta.png", .overlay = false, .presets = "lomo"},
+    {.name = "TINT", .auxImage = "tint.png", .overlay = false, .presets = "tint"},
+    {.name = "BORDERS"},
+    {.name = "TEXTURES", .auxImage = "paper8.jpg", .tiled = true, .presets = "textures"},
+    {.name = "VIGNETTE", .presets = "vig"},
+    {.name = "GRAIN", .presets = "noise"},
+    {.name = "BLUR", .presets = "blur"},
+    {.name = "LIGHT", .presets = "glow"},
+    {.name = "DENOISE"},
+    {.name = "SHARPEN", .make = make<Sharpen>, .presets = "sharpen"},
+    {.name = "HIGH", .make = make<HDR>, .presets = "high"},
+    {.name = "TMO", .make = make<ToneMap>},
+    {.name = "TILES", .presets = "tiles"},
+    {.name = "PIXELS", .auxImage = "truchet.png", .presets = "px"},
+    {.name = "MULTI", .presets = "dual"},
+    {.name = "SIMPLIFY"},
+    {.name = "PAINTERLY", .presets = "paint"},
+    {.name = "EDGES", .presets = "edges"},
+    {.name = "FLATED", .presets = "flat"},
+    {.name = "ENGRAVE", .presets = "engrave"},
+    {.name = "HALFTONE", .presets = "ht"},
+    {.name = "HATCHES", .extra = X::Hatch, .presets = "hatch"},
+    {.name = "SKETCH", .auxImage = "pen.jpg", .tiled = true, .presets = "sketch"},
+    {.name = "LINES", .presets = "lines"},
+    {.name = "CROP", .make = make<Nothing>, .overlay = false, .extra = X::Crop},
+};
+
+// The renderer's first program: the plain base with the pass-through shader and no renderer link.
+std::unique_ptr<Effect> makePlain() {
+    auto plain = std::make_unique<MultiProgramUI>();
+    plain->loadWithShaderName("no_effect");
+    return plain;
+}
+
+}  // namespace
+
+std::span<const EffectCatalogueRow> EffectCatalogue::rows() { return kRows; }
+
+const EffectCatalogueRow* EffectCatalogue::find(std::string_view name) {
+    for (const EffectCatalogueRow& row : kRows)
+        if (name == row.name) return &row;
+    return nullptr;
+}
+
+std::unique_ptr<MultiProgramUI> EffectCatalogue::make(std::string_view name) {
+    const EffectCatalogueRow* row = find(name);
+    return row ? make(*row) : nullptr;
+}
+
+std::unique_ptr<MultiProgramUI> EffectCatalogue::make(const EffectCatalogueRow& row) {
+    if (!row.make) return nullptr;
+    std::unique_ptr<MultiProgramUI> effect = row.make();
+    if (row.presets) effect->setPresetName(row.presets);
+    return effect;
+}
+
+void installEffectDispatch() {
+    std::vector<EffectRow> dispatch;
+    for (const EffectCatalogueRow& row : kRows) {
+        if (!row.make) continue;
+        dispatch.push_back({.name = row.name,
+                            .make = [&row] { return EffectCatalogue::make(row); },
+                            .auxImage = row.auxImage,
+                            .tiled = row.tiled,
+                            .overlay = row.overlay,
+                            .extra = row.extra});
+    }
+    EffectRegistry::install(std::move(dispatch), make<Input>, makePlain);
+    installColorTransfer(transferColours);
+}
+
+}  // namespace vl
