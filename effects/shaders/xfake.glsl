@@ -19,11 +19,9 @@ void main() {
     vec3 mean, spread;
     pictureStatistics(mean, spread);
     vec3 black = clamp(mean - 1.7 * spread, 0.0, 0.45);
-    vec3 white = clamp(mean + 1.7 * spread, 0.55, 1.0);
-    black = mix(vec3(min(min(black.r, black.g), black.b)), black, 0.65);
-    white = mix(vec3(max(max(white.r, white.g), white.b)), white, 0.65);
-    white = max(white, black + 0.35);  // at most about three times the contrast
-    vec3 stretched = (c - black) / (white - black);
-    gl_FragColor = vec4(softAdd(c.r, stretched.r - c.r), softAdd(c.g, stretched.g - c.g),
-                        softAdd(c.b, stretched.b - c.b), 1.0);
+    vec3 white = clamp(mean + 1.7 * spread, 0.2, 1.0);
+    black = mix(vec3(min(min(black.r, black.g), black.b)), black, 0.85);
+    white = mix(vec3(max(max(white.r, white.g), white.b)), white, 0.85);
+    white = max(white, black + 0.2);  // at most five times the contrast
+    gl_FragColor = vec4(softUnit((c - black) / (white - black)), 1.0);
 }

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,9 +19,13 @@
 #include <unistd.h>
 
 #include "EditorProcess.h"
+#include "engine/MultiProgram.h"
 #include "platform/base/Settings.h"
+#include "platform/gl/GLContext.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/graphics/ImageResize.h"
+#include "support/CurveStack.h"
+#include "support/GLTestContext.h"
 
 namespace fs = std::filesystem;
 
@@ -261,6 +270,105 @@ TEST_F(EditorHeadlessTest, AURLOnTheCommandLineReachesTheDelegateAfterTheLaunch)
     EditorRun other = run("start.txt", {"https://example.org/page"});
     EXPECT_EQ(other.status, 0) << other.output;
     EXPECT_EQ(other.output.find("Facebook"), std::string::npos) << other.output;
+}
+
+// How far a picture lies from a model of each pixel: the mean and the worst step over every colour channel.
+struct ModelDistance {
+    double mean = 0;
+    int worst = 0;
+};
+
+ModelDistance distanceFrom(const Image& picture, const std::function<std::array<double, 3>(int x, int y)>& model) {
+    ModelDistance d;
+    for (int y = 0; y < picture.pixelHeight(); ++y)
+        for (int x = 0; x < picture.pixelWidth(); ++x) {
+            const std::array<double, 3> expected = model(x, y);
+            for (int c = 0; c < 3; ++c) {
+                const int step = std::abs(picture.pixel(x, y)[c] - static_cast<int>(std::lround(expected[c] * 255)));
+                d.mean += step;
+                d.worst = std::max(d.worst, step);
+            }
+        }
+    d.mean /= 3.0 * picture.pixelWidth() * picture.pixelHeight();
+    return d;
+}
+
+double lumaOf(const uint8_t* p) { return (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0; }
+
+// SEPIA found in the colour menu, scrolled to by dragging it, and its second toner applied: the file is the
+// photo's grey mapped through that toner's row of "sepia.png".
+TEST_F(EditorHeadlessTest, ASepiaTonerFromTheColourMenuIsAppliedToThePhotosGrey) {
+    EditorRun opened = run("import-photo.txt");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    ImagePtr before = ImageDecoder::decodeFile(workingImageFile().string());
+    EditorRun edited = run("sepia-from-colour-menu.txt");
+    ASSERT_EQ(edited.status, 0) << edited.output;
+    ImagePtr after = ImageDecoder::decodeFile(workingImageFile().string());
+    ASSERT_TRUE(before && after);
+    ASSERT_EQ(after->pixelWidth(), before->pixelWidth());
+
+    const test::CurveStack sepia("sepia");
+    ASSERT_TRUE(sepia.ok());
+    const ModelDistance d = distanceFrom(*after, [&](int x, int y) {
+        const double grey = lumaOf(before->pixel(x, y));
+        return std::array<double, 3>{sepia.curve(1.5 / 18, grey, 0), sepia.curve(1.5 / 18, grey, 1),
+                                     sepia.curve(1.5 / 18, grey, 2)};
+    });
+    EXPECT_LT(d.mean, 1.0) << "not the photo's grey through the second toner";
+    EXPECT_LE(d.worst, 8);
+}
+
+// A built-in shader text drawn once over the picture, as an effect pass draws it.
+ImagePtr drawBuiltInText(const char* name, const Image& picture) {
+    const int w = picture.pixelWidth(), h = picture.pixelHeight();
+    test::OffscreenTarget target(w, h);
+    MultiProgram program;
+    program.loadWithBuiltInText(name);
+    if (!program.programId()) return nullptr;
+    program.useProgram();
+    program.setUniform("width", w);
+    program.setUniform("height", h);
+    const GLuint texture = test::uploadTexture(picture);
+    test::drawTexturedQuad(program.programId(), texture, w, h);
+    glDeleteTextures(1, &texture);
+    return target.read();
+}
+
+// AUTO and TEST stand in no menu: chosen by name, each preset picked in its chooser, AUTO's set to half
+// strength. The file is TEST's second toner over half the photo and half its auto white balance and exposure.
+TEST_F(EditorHeadlessTest, AutoAndTestChosenByNameApplyTheirPresets) {
+    EditorRun opened = run("import-photo.txt");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    ImagePtr before = ImageDecoder::decodeFile(workingImageFile().string());
+    EditorRun edited = run("auto-and-test.txt");
+    ASSERT_EQ(edited.status, 0) << edited.output;
+    ImagePtr after = ImageDecoder::decodeFile(workingImageFile().string());
+    ASSERT_TRUE(before && after);
+    ASSERT_EQ(after->pixelWidth(), before->pixelWidth());
+
+    ASSERT_NE(GLContext::shared(), nullptr);
+    const ImagePtr corrected = drawBuiltInText("autot", *before);
+    const test::CurveStack sepia("sepia");
+    ASSERT_TRUE(corrected && sepia.ok());
+    auto tested = [&](const std::array<double, 3>& c) {
+        const double grey = 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
+        std::array<double, 3> out;
+        for (int k = 0; k < 3; ++k)
+            out[k] = 0.45 * sepia.curve(1.5 / 18, grey, k) + 0.55 * sepia.curve(1.5 / 18, c[k], k);
+        return out;
+    };
+    const ModelDistance d = distanceFrom(*after, [&](int x, int y) {
+        std::array<double, 3> half;
+        for (int k = 0; k < 3; ++k) half[k] = (before->pixel(x, y)[k] + corrected->pixel(x, y)[k]) / 510.0;
+        return tested(half);
+    });
+    EXPECT_LT(d.mean, 1.5) << "not TEST's toner over half AUTO's correction";
+    EXPECT_LE(d.worst, 10);
+    const ModelDistance withoutAuto = distanceFrom(*after, [&](int x, int y) {
+        const uint8_t* p = before->pixel(x, y);
+        return tested({p[0] / 255.0, p[1] / 255.0, p[2] / 255.0});
+    });
+    EXPECT_GT(withoutAuto.mean, d.mean + 2.0) << "AUTO left no mark";
 }
 
 // The desktop entry hands the Facebook sign-in's return URLs to the editor: its scheme is "fb" and the

@@ -49,6 +49,14 @@ float softAdd(float y, float delta) {
     return y + room * t / (1.0 + abs(t));
 }
 
+// Values past 0.1 and 0.9 eased into the range with a rational toe and shoulder, the rest left as it is, so
+// a stretch rolls off softly instead of clipping.
+vec3 softUnit(vec3 x) {
+    vec3 over = max(x - 0.9, 0.0) / 0.1;
+    vec3 under = max(0.1 - x, 0.0) / 0.1;
+    return clamp(x, 0.1, 0.9) + 0.1 * over / (1.0 + over) - 0.1 * under / (1.0 + under);
+}
+
 // A smooth S around mid-grey, for contrast: 0 and 1 stay where they are.
 float sCurve(float y) {
     float x = clamp(y, 0.0, 1.0);
