@@ -1,7 +1,7 @@
 // storage: enciphered
-// AUTO, preset 2: auto white balance and exposure. The channels are balanced so the picture's mean is grey
-// in linear light (grey world), then the exposure is set in linear light so its mean luma sits at mid-grey,
-// with a soft shoulder that keeps the highlights.
+// AUTO, preset 2: auto white balance and exposure. The channels are balanced against the light's colour
+// (judged by the picture's mean and its brightest point), then the exposure is set in linear light so its
+// mean luma sits at mid-grey, with a soft shoulder that keeps the highlights.
 precision highp float;
 
 varying vec2 TextureCoord;
@@ -14,9 +14,9 @@ uniform float height;
 
 void main() {
     vec3 c = texture2D(heroTexture, TextureCoord).rgb;
-    vec3 mean, spread;
-    pictureStatistics(mean, spread);
-    vec3 gains = greyWorldGains(mean, 0.85);
+    vec3 mean, spread, brightest;
+    pictureStatistics(mean, spread, brightest);
+    vec3 gains = whiteBalanceGains(mean, brightest, 0.9);
     float meanLight = dot(roughlyLinear(mean) * gains, lumaWeights);
     float exposure = clamp(0.22 / max(meanLight, 1e-3), 0.35, 5.0);
     vec3 x = roughlyLinear(c) * gains * exposure;

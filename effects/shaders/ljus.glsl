@@ -1,7 +1,7 @@
 // storage: enciphered
 // AUTO, preset 3: auto light. A dark picture has its shadows opened and a bright one its highlights held
-// back, by a tone curve on the luma whose strength follows the picture's mean luma; half the grey-world colour
-// balance and a little vibrance follow.
+// back, by a tone curve on the luma whose strength follows the picture's mean luma; half the white balance
+// and a little vibrance follow.
 precision highp float;
 
 varying vec2 TextureCoord;
@@ -15,9 +15,9 @@ uniform float height;
 
 void main() {
     vec3 c = texture2D(heroTexture, TextureCoord).rgb;
-    vec3 mean, spread;
-    pictureStatistics(mean, spread);
-    vec3 balanced = roughlyDisplay(roughlyLinear(c) * greyWorldGains(mean, 0.5));
+    vec3 mean, spread, brightest;
+    pictureStatistics(mean, spread, brightest);
+    vec3 balanced = roughlyDisplay(roughlyLinear(c) * whiteBalanceGains(mean, brightest, 0.5));
     float meanLuma = dot(mean, lumaWeights);
     float y = clamp(dot(balanced, lumaWeights), 0.0, 1.0);
     // Gamma 0.5 for a picture whose mean is 0.1, 1.5 for one at 0.85; a well exposed one gets a gentle lift.
