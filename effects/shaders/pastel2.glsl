@@ -14,7 +14,7 @@ void main() {
     float k = clamp(floor(mode + 0.5) - 5.0, 0.0, 14.0);
     float odd = mod(k, 2.0);
     float hue = k / 15.0;
-    vec3 shadowInk = hueColour(hue, 0.5, 0.95);
+    vec3 shadowInk = hueColour(hue, 0.32, 0.95);
     vec3 lightInk = hueColour(hue + 0.5 * (1.0 - odd), 0.16, 1.0);
 
     vec3 bright = pow(max(c, 0.0), vec3(0.72));
