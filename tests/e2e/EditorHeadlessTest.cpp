@@ -26,6 +26,7 @@
 #include "platform/graphics/ImageResize.h"
 #include "support/CurveStack.h"
 #include "support/GLTestContext.h"
+#include "support/GeneratedImages.h"
 
 namespace fs = std::filesystem;
 
@@ -40,6 +41,7 @@ std::string editorPath() { return test::EditorProcess::binary().string(); }
 struct EditorRun {
     int status = -1;
     std::string output;
+    long maxResidentKilobytes = 0;
 };
 
 class EditorHeadlessTest : public ::testing::Test {
@@ -67,6 +69,7 @@ protected:
         EditorRun result;
         result.status = editor.wait();
         result.output = editor.output();
+        result.maxResidentKilobytes = editor.maxResidentKilobytes();
         return result;
     }
 
@@ -121,6 +124,36 @@ TEST_F(EditorHeadlessTest, ALibraryPhotoOpensAtTheChosenSize) {
     ASSERT_TRUE(expected);
     EXPECT_LT(meanDifference(*expected, *working), 3.0);
     EXPECT_TRUE(album().empty());
+}
+
+// 108 megapixels, more than any picture the editor holds: the library shows it and it opens at "Large 1024",
+// decoded at a reduced scale, in far less memory than the photo would take whole (432 MB).
+TEST_F(EditorHeadlessTest, AVastPhotoOpensAtLarge1024) {
+    const int w = 12000, h = 9000;
+    auto colour = [&](double x, double y, int c) {
+        const double v[3] = {255.0 * x / w, 255.0 * y / h, 128 + 100 * std::sin(6.2832 * 3 * x / w)};
+        return v[c];
+    };
+    ASSERT_TRUE(test::writeJPEG((home / "Pictures/vast.jpg").string(), w, h, 90, [&](int y, uint8_t* rgba) {
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) rgba[x * 4 + c] = uint8_t(std::lround(colour(x, y, c)));
+    }));
+    EditorRun r = run("import-vast-photo.txt");
+    ASSERT_EQ(r.status, 0) << r.output;
+    ImagePtr working = ImageDecoder::decodeFile(workingImageFile().string());
+    ASSERT_TRUE(working);
+    ASSERT_EQ(working->pixelWidth(), 1024);
+    ASSERT_EQ(working->pixelHeight(), 768);
+    // Each pixel is the photo's colour at the same place.
+    double worst = 0;
+    for (int y = 4; y < 768; y += 47)
+        for (int x = 4; x < 1024; x += 53)
+            for (int c = 0; c < 3; ++c) {
+                const double want = colour((x + 0.5) * w / 1024.0, (y + 0.5) * h / 768.0, c);
+                worst = std::max(worst, std::abs(working->pixel(x, y)[c] - want));
+            }
+    EXPECT_LT(worst, 6.0);
+    EXPECT_LT(r.maxResidentKilobytes, 400 * 1024) << "the editor held " << r.maxResidentKilobytes / 1024 << " MiB";
 }
 
 TEST_F(EditorHeadlessTest, AnAppliedEffectIsInTheFileAndTheSavedPicture) {
