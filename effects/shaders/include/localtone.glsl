@@ -18,19 +18,18 @@ float bilateralTap(vec2 q, float centre, float falloff, inout float total) {
     return t * t * l;
 }
 
-// The luma around p, edge-aware: six taps on a golden-angle spiral over a disc of `reach`, each weighted by
+// The luma around p, edge-aware: five taps on a golden-angle spiral over a disc of `reach`, each weighted by
 // how near its luma lies to the centre's `centre` (a one-pass bilateral base layer). Strong edges then cast
 // no halo, and the texture left over by base subtraction is the detail.
 float localBase(vec2 p, vec2 reach, float centre, float sigma) {
     float falloff = 1.0 / (5.0 * sigma * sigma);
     float total = 1.0;
     float sum = centre;
-    sum += bilateralTap(p + reach * vec2(0.2887, 0.0000), centre, falloff, total);
-    sum += bilateralTap(p + reach * vec2(-0.3687, 0.3377), centre, falloff, total);
-    sum += bilateralTap(p + reach * vec2(0.0564, -0.6430), centre, falloff, total);
-    sum += bilateralTap(p + reach * vec2(0.4647, 0.6061), centre, falloff, total);
-    sum += bilateralTap(p + reach * vec2(-0.8528, -0.1508), centre, falloff, total);
-    sum += bilateralTap(p + reach * vec2(0.8078, -0.5139), centre, falloff, total);
+    sum += bilateralTap(p + reach * vec2(0.3162, 0.0000), centre, falloff, total);
+    sum += bilateralTap(p + reach * vec2(-0.4039, 0.3700), centre, falloff, total);
+    sum += bilateralTap(p + reach * vec2(0.0618, -0.7044), centre, falloff, total);
+    sum += bilateralTap(p + reach * vec2(0.5091, 0.6640), centre, falloff, total);
+    sum += bilateralTap(p + reach * vec2(-0.9342, -0.1652), centre, falloff, total);
     return sum / total;
 }
 
