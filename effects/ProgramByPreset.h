@@ -13,7 +13,8 @@ public:
     void modePicked(const std::string& text) override;
 
 protected:
-    // Loads the program of a mode; any integer may come, the list's rows are 0 up.
+    // Loads the program of a mode; any integer may come, the list's rows are 0 up. The subclass's
+    // constructor loads mode 0's, which the effect starts with.
     virtual void loadProgram(int mode) = 0;
     // After mode and the pass are set, before the old program goes.
     virtual void beforeProgramSwitch() {}
