@@ -9,7 +9,7 @@ void main() {
     vec3 c = texture2D(heroTexture, TextureCoord).rgb;
     float y = dot(c, lumaWeights);
     float base;
-    float ly = localTone(TextureCoord, y, 0.025, 0.3, 0.5, 0.7, 3.0, base);
+    float ly = localTone(TextureCoord, y, 0.025, 0.2, 0.5, 0.7, 2.7, base);
     ly = mix(ly, Overlay(ly, ly), 0.35);
     vec3 col = Desaturate(withLuma(c, y, ly), 0.35).rgb;
     col = fitGamut(col, ly, 0.8);

@@ -9,7 +9,7 @@ void main() {
     vec3 c = texture2D(heroTexture, TextureCoord).rgb;
     float y = dot(c, lumaWeights);
     float base;
-    float ly = localTone(TextureCoord, y, 0.025, 0.25, 0.45, 0.75, 3.2, base);
+    float ly = localTone(TextureCoord, y, 0.025, 0.18, 0.45, 0.75, 2.8, base);
     ly = mix(ly, sCurve(ly), 0.4);
     vec3 col = clamp(vec3(ly) * vec3(0.98, 1.0, 1.03), 0.0, 1.0);
     gl_FragColor = vec4(mix(c, col, clamp(radius, 0.0, 1.0)), 1.0);

@@ -25,11 +25,10 @@ float localBase(vec2 p, vec2 reach, float centre, float sigma) {
     float falloff = 1.0 / (5.0 * sigma * sigma);
     float total = 1.0;
     float sum = centre;
-    sum += bilateralTap(p + reach * vec2(0.3162, 0.0000), centre, falloff, total);
-    sum += bilateralTap(p + reach * vec2(-0.4039, 0.3700), centre, falloff, total);
-    sum += bilateralTap(p + reach * vec2(0.0618, -0.7044), centre, falloff, total);
-    sum += bilateralTap(p + reach * vec2(0.5091, 0.6640), centre, falloff, total);
-    sum += bilateralTap(p + reach * vec2(-0.9342, -0.1652), centre, falloff, total);
+    sum += bilateralTap(p + reach * vec2(0.47, 0.17), centre, falloff, total);
+    sum += bilateralTap(p + reach * vec2(-0.31, 0.85), centre, falloff, total);
+    sum += bilateralTap(p + reach * vec2(-0.47, -0.17), centre, falloff, total);
+    sum += bilateralTap(p + reach * vec2(0.31, -0.85), centre, falloff, total);
     return sum / total;
 }
 
