@@ -1,7 +1,7 @@
 // storage: enciphered
 // AUTO, preset 3: auto light. A dark picture has its shadows opened and a bright one its highlights held
 // back, by a tone curve on the luma whose strength follows the picture's mean luma; half the white balance
-// and a little vibrance follow.
+// and a little more colour follow.
 precision highp float;
 
 varying vec2 TextureCoord;
@@ -24,7 +24,7 @@ void main() {
     float gamma = mix(0.5, 1.0, smoothstep(0.1, 0.45, meanLuma)) * mix(1.0, 1.5, smoothstep(0.55, 0.85, meanLuma));
     float ly = pow(y, gamma * 0.92);
     ly = mix(ly, sCurve(ly), 0.2);
-    vec3 col = withLuma(balanced, y, ly);
-    col = vec3(ly) + (col - vec3(ly)) * (1.0 + 0.3 * (1.0 - saturationOf(clamp(col, 0.0, 1.0))));
+    // The colour follows the lift, a little richer.
+    vec3 col = vec3(ly) + (withLuma(balanced, y, ly) - vec3(ly)) * 1.15;
     gl_FragColor = vec4(fitGamut(col, ly, 0.8), 1.0);
 }

@@ -1,22 +1,27 @@
 // What the AUTO shaders measure of the picture, put in by the catalogue build where a text says
 // #include "autostats.glsl", after colour.glsl. Needs "heroTexture" declared.
 
-// Per channel, the mean and the standard deviation of six fixed points of the picture (the centres of a
-// 3 x 2 grid), and the brightest of them. Every pixel reads the same points, so the whole picture gets one
-// correction.
+// One of the fixed points: added to the sums, and kept when it is the brightest so far.
+void measurePoint(vec2 at, inout vec3 sum, inout vec3 squares, inout vec3 brightest) {
+    vec3 v = texture2D(heroTexture, at).rgb;
+    sum += v;
+    squares += v * v;
+    brightest = mix(brightest, v, step(dot(brightest, lumaWeights), dot(v, lumaWeights)));
+}
+
+// Per channel, the mean and the standard deviation of five fixed points of the picture (the centres of its
+// quarters and its centre), and the brightest of them. Every pixel reads the same points, so the whole
+// picture gets one correction.
 void pictureStatistics(out vec3 mean, out vec3 spread, out vec3 brightest) {
     vec3 sum = vec3(0.0), squares = vec3(0.0);
     brightest = vec3(0.0);
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 2; ++j) {
-            vec3 v = texture2D(heroTexture, vec2((float(i) + 0.5) / 3.0, (float(j) + 0.5) / 2.0)).rgb;
-            sum += v;
-            squares += v * v;
-            brightest = mix(brightest, v, step(dot(brightest, lumaWeights), dot(v, lumaWeights)));
-        }
-    }
-    mean = sum / 6.0;
-    spread = sqrt(max(squares / 6.0 - mean * mean, 0.0));
+    measurePoint(vec2(0.25, 0.25), sum, squares, brightest);
+    measurePoint(vec2(0.75, 0.25), sum, squares, brightest);
+    measurePoint(vec2(0.5, 0.5), sum, squares, brightest);
+    measurePoint(vec2(0.25, 0.75), sum, squares, brightest);
+    measurePoint(vec2(0.75, 0.75), sum, squares, brightest);
+    mean = sum / 5.0;
+    spread = sqrt(max(squares / 5.0 - mean * mean, 0.0));
 }
 
 // Display values squared, and back: near enough to linear light for a correction, and far cheaper.
