@@ -72,9 +72,9 @@ struct OpenOnChoice : vl::ProjectSizeViewDelegate {
 };
 
 std::shared_ptr<vl::EAGLView> makeView() {
-    ::setenv("XDG_DATA_HOME", "/tmp/vistelune-openbench", 1);
     vl::installEffectDispatch();
-    auto view = vl::EAGLView::create(vl::Rect(0, 42, 320, 416));
+    auto view = vl::EAGLView::create(vl::Rect(0, 42, 320, 416), {640, 960},
+                                     vl::WorkingImageFile("/tmp/vistelune-openbench"));
     if (view) view->layoutSubviews();
     return view;
 }

@@ -3,10 +3,13 @@
 #include "effects/Auto.h"
 #include "effects/Bleach.h"
 #include "effects/ColorTransfer.h"
+#include "effects/ColorVignette.h"
 #include "effects/Enhance.h"
 #include "effects/Flip.h"
 #include "effects/HDR.h"
 #include "effects/Input.h"
+#include "effects/LuBorder.h"
+#include "effects/MGradient.h"
 #include "effects/Nothing.h"
 #include "effects/Pastel.h"
 #include "effects/Recolor.h"
@@ -14,6 +17,7 @@
 #include "effects/Sharpen.h"
 #include "effects/SliderAdjustments.h"
 #include "effects/Test.h"
+#include "effects/Tritone.h"
 #include "effects/Warp.h"
 #include "engine/ColorMatchDelegate.h"
 
@@ -40,8 +44,8 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "BW&C", .make = make<BWColor>, .overlay = false},
     {.name = "BLEACH", .make = make<Bleach>, .overlay = false},
     {.name = "DUOTONE", .auxImage = "bwcurve.png", .overlay = false, .presets = "duotone"},
-    {.name = "TRITONE", .auxImage = "bwcurve.png"},
-    {.name = "GRADIENT", .presets = "gradient"},
+    {.name = "TRITONE", .make = make<Tritone>, .auxImage = "bwcurve.png"},
+    {.name = "GRADIENT", .make = make<MGradient>, .presets = "gradient"},
     {.name = "MATCH", .extra = X::Match},
     {.name = "EXPOSURE", .make = make<Exposure>},
     {.name = "VIBRANCE", .make = make<Vibrance>},
@@ -62,9 +66,9 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "COLORS III", .auxImage = "uno.png", .overlay = false, .presets = "colorc"},
     {.name = "LOMO", .auxImage = "tinta.png", .overlay = false, .presets = "lomo"},
     {.name = "TINT", .auxImage = "tint.png", .overlay = false, .presets = "tint"},
-    {.name = "BORDERS"},
+    {.name = "BORDERS", .make = make<LuBorder>},
     {.name = "TEXTURES", .auxImage = "paper8.jpg", .tiled = true, .presets = "textures"},
-    {.name = "VIGNETTE", .presets = "vig"},
+    {.name = "VIGNETTE", .make = make<ColorVignette>, .presets = "vig"},
     {.name = "GRAIN", .presets = "noise"},
     {.name = "BLUR", .presets = "blur"},
     {.name = "LIGHT", .presets = "glow"},

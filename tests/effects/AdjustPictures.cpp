@@ -50,8 +50,12 @@ ImagePtr runAdjustShader(const std::string& shader, const Image& image, const ad
 
 std::vector<float> runAdjustShaderFloat(const std::string& shader, const Image& image,
                                         const adjust::Uniforms& uniforms) {
-    FloatTarget target(image.pixelWidth(), image.pixelHeight());
-    if (!target.complete() || !drawAdjusted(shader, image, uniforms)) return {};
+    return drawFloat(image.pixelWidth(), image.pixelHeight(), [&] { return drawAdjusted(shader, image, uniforms); });
+}
+
+std::vector<float> drawFloat(int w, int h, const std::function<bool()>& draw) {
+    FloatTarget target(w, h);
+    if (!target.complete() || !draw()) return {};
     return target.read();
 }
 
