@@ -32,14 +32,13 @@ void main() {
     float midtones = 0.35 + 0.65 * 4.0 * y * (1.0 - y);
     float ly = softAdd(y, k.x * (y - base) * midtones);
     ly = mix(ly, sCurve(ly), k.z);
-    vec3 col = withLuma(c, y, ly);
 
-    // Warmth as a white-balance shift, brought back to the same luma.
-    col *= vec3(1.0 + 0.08 * k.w, 1.0 + 0.015 * k.w, 1.0 - 0.12 * k.w);
+    // Warmth as a white-balance shift, brought to the new luma.
+    vec3 col = c * vec3(1.0 + 0.08 * k.w, 1.0 + 0.015 * k.w, 1.0 - 0.12 * k.w);
     col += vec3(ly - dot(col, lumaWeights));
 
-    // Vibrance: muted colours gain most, saturated ones little.
-    float weight = 1.0 - saturationOf(clamp(col, 0.0, 1.0));
-    col = vec3(ly) + (col - vec3(ly)) * (1.0 + k.y * weight);
+    // Vibrance: muted colours (little spread between their channels) gain most, vivid ones little.
+    float spread = max(max(col.r, col.g), col.b) - min(min(col.r, col.g), col.b);
+    col = vec3(ly) + (col - vec3(ly)) * (1.0 + k.y * (1.0 - clamp(spread, 0.0, 1.0)));
     gl_FragColor = vec4(fitGamut(col, clamp(ly, 0.0, 1.0), 0.8), 1.0);
 }
