@@ -60,9 +60,3 @@ float sCurve(float y) {
     float x = clamp(y, 0.0, 1.0);
     return x * x * (3.0 - 2.0 * x);
 }
-
-// Saturation as HSV has it, 0 for grey.
-float saturationOf(vec3 c) {
-    float top = max(max(c.r, c.g), c.b);
-    return (top - min(min(c.r, c.g), c.b)) / max(top, 1e-4);
-}
