@@ -23,7 +23,7 @@ Tint::Tint() {
 }
 
 void Tint::modePicked(const std::string& text) {
-    mode = static_cast<float>(integerValue(text));
+    mode = modeValue(text);
     actualPass = 1;
     destroyShader();
     if (mode < static_cast<float>(firstPrologueMode))
