@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "effects/CurveRows.h"
+
 namespace vl {
 
 namespace {

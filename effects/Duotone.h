@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/CurveRowEffect.h"
+#include "effects/CurvePassEffect.h"
 
 namespace vl {
 

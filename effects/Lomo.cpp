@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "effects/CurveRows.h"
+
 namespace vl {
 
 namespace {
@@ -31,7 +33,7 @@ Lomo::Lomo() {
 
 void Lomo::putValues() {
     MultiProgramUI::putValues();
-    const size_t row = tableRow(modeIndex(), lomo2.size() + contrasts.size());
+    const size_t row = tableRow(presetIndex(mode), lomo2.size() + contrasts.size());
     if (row < lomo2.size()) {
         setUniform("curveCoord", lomo2[row]);
         return;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/ES2Renderer.h"
+#include "effects/CurveRows.h"
 
 namespace vl {
 
@@ -13,30 +13,26 @@ constexpr std::array<float, 5> tint = {1.0f, 0.96f, 0.93f, 0.84f, 0.81f};
 constexpr std::array<float, 3> tint3 = {0.23f, 0.20f, 0.17f};
 
 // From this mode on the prologue program draws.
-constexpr size_t firstPrologueMode = tint.size() + tint3.size();
+constexpr int firstPrologueMode = static_cast<int>(tint.size() + tint3.size());
 
 }  // namespace
 
 Tint::Tint() {
-    loadWithBuiltInText("xtintad");
+    loadProgram(0);
     modesAmount = 10;
 }
 
-void Tint::modePicked(const std::string& text) {
-    mode = modeValue(text);
-    actualPass = 1;
-    destroyShader();
-    if (mode < static_cast<float>(firstPrologueMode))
+void Tint::loadProgram(int mode) {
+    if (mode < firstPrologueMode)
         loadWithBuiltInText("xtintad");
     else
         loadWithBuiltInText({"introtinta", "tintu"});
-    if (m_renderer) m_renderer->renderImage(false);
 }
 
 void Tint::putValues() {
     MultiProgramUI::putValues();
     if (mode >= static_cast<float>(firstPrologueMode)) return;  // the prologue program reads no row
-    const size_t row = tableRow(modeIndex(), firstPrologueMode);
+    const size_t row = tableRow(presetIndex(mode), firstPrologueMode);
     setUniform("curveCoord", row < tint.size() ? tint[row] : tint3[row - tint.size()]);
 }
 

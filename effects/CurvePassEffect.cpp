@@ -1,14 +1,8 @@
-#include "effects/CurveRowEffect.h"
+#include "effects/CurvePassEffect.h"
 
-#include <algorithm>
+#include "effects/CurveRows.h"
 
 namespace vl {
-
-int CurveRowEffect::modeIndex() const { return static_cast<int>(std::clamp(mode, -1e9f, 1e9f)); }
-
-size_t CurveRowEffect::tableRow(int index, size_t count) {
-    return static_cast<size_t>(std::clamp(index, 0, static_cast<int>(count) - 1));
-}
 
 CurvePassEffect::CurvePassEffect(std::initializer_list<PassProgram> passes) : passes_(passes) {}
 
@@ -30,7 +24,7 @@ void CurvePassEffect::putValues() {
     MultiProgramUI::putValues();
     // Sending the row to a program without it would set nothing (and be logged at every relink).
     if (const PassProgram* program = currentPassProgram(); program && program->readsRow)
-        setUniform("curveCoord", getCoordForPos(modeIndex()));
+        setUniform("curveCoord", getCoordForPos(presetIndex(mode)));
 }
 
 }  // namespace vl

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -8,20 +7,9 @@
 
 namespace vl {
 
-// What the curve-row colour effects share: the preset tells the program which row of the curve image
-// ("curveTexture") to read, through the uniform "curveCoord".
-class CurveRowEffect : public MultiProgramUI {
-protected:
-    // The integer part of mode (kept within the range of int).
-    int modeIndex() const;
-    // A preset index as a row of a table of count entries: kept inside the table, so that no text from
-    // elsewhere can read past it.
-    static size_t tableRow(int index, size_t count);
-};
-
 // A curve-row effect that loads the program of each pass at the start of that pass (deleting the one before)
-// and sends the row in every pass that draws through it.
-class CurvePassEffect : public CurveRowEffect {
+// and sends the preset's row, "curveCoord", in every pass that draws through it.
+class CurvePassEffect : public MultiProgramUI {
 public:
     float getTotalPasses() override;
     // Deletes the current program, loads this pass's text (none for a pass without one), stores the pass.
