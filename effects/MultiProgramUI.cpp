@@ -161,9 +161,13 @@ void MultiProgramUI::initializeSliders(View* strip) {
     if (!sliders_.empty()) {
         buildSliderPopover(strip, sliders_, slidersAlpha_);
     } else if (featuresAmount > 0) {
-        buildSliderPopover(strip, {{.caption = "Feature", .value = &radius}}, 0.7);
-        slRadius->setContinuous(false);
+        buildFeatureSlider(strip);
     }
+}
+
+void MultiProgramUI::buildFeatureSlider(View* strip) {
+    buildSliderPopover(strip, {{.caption = "Feature", .value = &radius}}, 0.7);
+    slRadius->setContinuous(false);
 }
 
 void MultiProgramUI::buildSliderPopover(View* strip, const std::vector<EffectSlider>& sliders, double contentAlpha) {
@@ -233,8 +237,10 @@ void MultiProgramUI::texturePopAction(Control* sender) {
     togglePopover(m_texturesPopover.get(), sender ? sender : aButton, {340, 0, 130, 200}, sliderView);
 }
 
+float MultiProgramUI::modeValue(const std::string& text) { return static_cast<float>(integerValue(text)); }
+
 void MultiProgramUI::modePicked(const std::string& text) {
-    mode = static_cast<float>(integerValue(text));
+    mode = modeValue(text);
     if (m_renderer) m_renderer->renderImage(false);
 }
 

@@ -139,6 +139,8 @@ public:
     const std::vector<EffectSlider>& sliderTable() const { return sliders_; }
 
 protected:
+    // The preset row a chooser's text names, as the float `mode` holds it (0 when not a number).
+    static float modeValue(const std::string& text);
     // Declares the slider popover's sliders, top to bottom (at most three), and sets each member to its start
     // value. contentAlpha is the popover content's alpha.
     void setSliders(std::vector<EffectSlider> sliders, double contentAlpha = 1.0);
@@ -162,6 +164,10 @@ protected:
     // The Feature button, then the table's sliders at y 2, 45 and 90 in the slider popover (200 points wide,
     // 40, 90 or 135 high).
     void buildSliderPopover(View* strip, const std::vector<EffectSlider>& sliders, double contentAlpha);
+    // The Feature button and a popover holding the Feature slider alone (not continuous), sending "radius".
+    void buildFeatureSlider(View* strip);
+    // A captioned slider as the public builder makes it, that hands its value to *value when the finger lifts.
+    PanelSlider* buildSlider(const Rect& frame, const std::string& name, View* view, float* value);
 
     PanelSlider* slStrength = nullptr;  // owned by the strip
     PanelSlider* slRadius = nullptr;    // owned by the slider popover's content view
@@ -183,8 +189,6 @@ protected:
     float radius = 1;   // the Feature slider's value as last lifted
 
 private:
-    PanelSlider* buildSlider(const Rect& frame, const std::string& name, View* view, float* value);
-
     std::vector<EffectSlider> sliders_;
     double slidersAlpha_ = 1.0;
     std::vector<std::pair<Slider*, float*>> sliderMembers_;  // each built slider and the member it sets
