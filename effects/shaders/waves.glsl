@@ -2,8 +2,8 @@
 // WAVES: the picture seen through moving water or cloth. Presets: gentle waves (about twelve crests across the
 // picture), rings of ripples spreading from a drop, pleats folded in a zigzag with a lit and a shaded face, and
 // silk: two slow crossing waves lit by their slope. "Feature" sets the height of the waves, "Direction" the way
-// they run (a half turn over its range; for the ripples it moves the drop). What is pushed past an edge shows
-// the picture mirrored.
+// they run: a quarter turn over its range, so that its ends differ (for the ripples it moves the drop). What is
+// pushed past an edge shows the picture mirrored.
 precision highp float;
 
 varying vec2 TextureCoord;
@@ -21,7 +21,7 @@ void main() {
     float unit = max(size.x, size.y);
     // Picture units: the longer side runs from -0.5 to 0.5.
     vec2 q = (TextureCoord - 0.5) * size / unit;
-    vec2 along = turned(vec2(1.0, 0.0), direction * pi);
+    vec2 along = turned(vec2(1.0, 0.0), direction * 0.5 * pi);
     vec2 across = vec2(-along.y, along.x);
     float amplitude = 0.012 * radius;
     vec2 shift;

@@ -1,5 +1,8 @@
 #include "support/GLTestContext.h"
 
+#include <GLES2/gl2ext.h>
+
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <vector>
@@ -123,14 +126,18 @@ GLuint uploadTexture(const Image& image) {
     return texture;
 }
 
-OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_(height) {
+OffscreenTarget::OffscreenTarget(int width, int height, bool floats) : width_(width), height_(height) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (floats) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F_EXT, width, height, 0, GL_RGBA, GL_FLOAT, nullptr);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
@@ -153,6 +160,16 @@ void OffscreenTarget::bind() const {
 ImagePtr OffscreenTarget::read() const {
     bind();
     return readFramebuffer(width_, height_);
+}
+
+std::vector<float> OffscreenTarget::readFloats() const {
+    bind();
+    std::vector<float> bottomFirst(static_cast<size_t>(width_) * height_ * 4);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_FLOAT, bottomFirst.data());
+    std::vector<float> topFirst(bottomFirst.size());
+    const size_t row = static_cast<size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y) std::copy_n(&bottomFirst[(height_ - 1 - y) * row], row, &topFirst[y * row]);
+    return topFirst;
 }
 
 ImagePtr readFramebuffer(int width, int height) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/Image.h"
 
@@ -42,10 +43,11 @@ GLuint passThroughProgram();
 // A texture of the image, bottom row first (t = 0 is the image's bottom row), linear, clamped.
 GLuint uploadTexture(const Image& image);
 
-// A frame buffer drawing into a w x h RGBA texture, cleared to transparent black on construction.
+// A frame buffer drawing into a w x h RGBA texture (8-bit, or 32-bit float channels, which keep what a shader
+// writes unclamped), cleared to transparent black on construction.
 class OffscreenTarget {
 public:
-    OffscreenTarget(int width, int height);
+    OffscreenTarget(int width, int height, bool floats = false);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
@@ -56,6 +58,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     ImagePtr read() const;  // binds, then readFramebuffer
+    std::vector<float> readFloats() const;  // a float target's RGBA values, top row first
 
 private:
     int width_, height_;
