@@ -24,7 +24,7 @@ void main() {
     // Value noise gathers around 0.5; stretched so that its spread is about that of a uniform noise.
     vec3 n = vec3(2.6 * (mono - 0.5));
     if (coarse) n += 0.35 * (vec3(hash12(floor(g) + 3.0), hash12(floor(g) + 5.0), hash12(floor(g) + 9.0)) - 0.5);
-    float amount = (coarse ? 0.26 : 0.18) * radius;
+    float amount = (coarse ? 0.2 : 0.12) * radius;
     vec3 c = texture2D(heroTexture, TextureCoord).rgb;
     // A grain moves a channel by a share of its distance to the nearer of black and white: most in the
     // mid-tones, never past either end.

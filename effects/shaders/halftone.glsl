@@ -3,8 +3,8 @@
 // (by area), with anti-aliased edges. Presets: black dots on white at 45 degrees; four-colour print (cyan 15,
 // magenta 75, yellow 0 and black 45 degrees, black under grey component replacement); pop-art dots of the
 // picture's own saturated colours on white in a square grid; and newsprint, dark grey dots with ragged edges on
-// cream paper. The Feature slider sets the dot size: 150 cells across the picture's longer side at its left end,
-// 45 at its right.
+// cream paper. The Feature slider sets the dot size: 180 cells across the picture's longer side at its left end,
+// 60 at its right.
 precision highp float;
 
 varying vec2 TextureCoord;
@@ -35,7 +35,7 @@ float inkDot(float a, vec2 offset, float softness) {
 
 void main() {
     vec2 size = vec2(max(width, 1.0), max(height, 1.0));
-    float cell = max(size.x, size.y) / mix(150.0, 45.0, radius);  // pixels
+    float cell = max(size.x, size.y) / mix(180.0, 60.0, radius);  // pixels
     vec2 pixel = TextureCoord * size;
     float soft = 0.7 / cell;
 
@@ -71,7 +71,7 @@ void main() {
         result = mix(vec3(1.0, 0.99, 0.96), rich, ink);
     } else {
         float rough = 0.07 * (valueNoise(pixel / (0.3 * cell)) - 0.5);
-        float ink = inkDot(0.08 + 0.8 * (1.0 - dot(colourK, lumaWeights)), offsetK + rough, soft * 1.6);
+        float ink = inkDot(0.04 + 0.92 * pow(1.0 - dot(colourK, lumaWeights), 1.2), offsetK + rough, soft * 1.6);
         result = mix(vec3(0.93, 0.91, 0.84), vec3(0.17, 0.17, 0.19), ink);
     }
     gl_FragColor = vec4(clamp(result, 0.0, 1.0), 1.0);

@@ -1,10 +1,10 @@
 // storage: enciphered
-// LINES, preset 5: relief lines: thin horizontal lines lifted by the darkness under them, so that the
-// picture stands out of the paper as a landscape of lines.
+// LINES, preset 5: wavy engraving: horizontal lines swinging in slow waves, black on white paper, as thick as the
+// picture is dark.
 #include "lines.glsl"
 
 void main() {
-    float dark = darkness(pictureColour());
-    float ink = lineAt(lineSpace().y + 0.9 * dark, coverage(0.2 + 0.35 * dark));
+    vec2 s = lineSpace();
+    float ink = lineAt(s.y + 0.3 * sin(s.x * 0.9), coverage(darkness(pictureColour())));
     gl_FragColor = vec4(paper * (1.0 - 0.93 * ink), 1.0);
 }

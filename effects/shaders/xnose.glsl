@@ -1,7 +1,7 @@
 // storage: enciphered
 // TILES, preset 4: stained glass. The picture is cut into irregular panes (cells around jittered points), each of
 // the colour under its point, a little richer and glowing towards its middle, held in dark leading. The Feature
-// slider sets the pane size: 40 panes across the picture's longer side at its left end, 12 at its right.
+// slider sets the pane size: 60 panes across the picture's longer side at its left end, 20 at its right.
 precision highp float;
 
 varying vec2 TextureCoord;
@@ -16,7 +16,7 @@ vec2 seed(vec2 cell) { return cell + 0.5 + 0.8 * (hash22(cell) - 0.5); }
 
 void main() {
     vec2 size = vec2(max(width, 1.0), max(height, 1.0));
-    float pane = max(size.x, size.y) / mix(40.0, 12.0, radius);  // pixels
+    float pane = max(size.x, size.y) / mix(60.0, 20.0, radius);  // pixels
     vec2 g = TextureCoord * size / pane;
     vec2 id = floor(g);
 

@@ -2,8 +2,8 @@
 // PIXELS: the picture in square cells of their average colour. Presets: plain blocks, round LEDs on a dark
 // panel, Truchet tiles (the auxiliary texture's quarter arcs, mirrored or not by the cell's tone against an
 // ordered dither, so tones become patterns of arcs in the cell's colour), and eight-bit colour: each channel in
-// four levels, dithered cell by cell. The Feature slider sets the cell size: 100 cells across the picture's
-// longer side at its left end, 24 at its right.
+// six levels, lightly dithered cell by cell. The Feature slider sets the cell size: 120 cells across the picture's
+// longer side at its left end, 40 at its right.
 precision highp float;
 
 varying vec2 TextureCoord;
@@ -18,7 +18,7 @@ uniform float height;
 
 void main() {
     vec2 size = vec2(max(width, 1.0), max(height, 1.0));
-    float cell = max(size.x, size.y) / mix(100.0, 24.0, radius);  // pixels
+    float cell = max(size.x, size.y) / mix(120.0, 40.0, radius);  // pixels
     vec2 g = TextureCoord * size / cell;
     vec2 id = floor(g);
     vec2 f = g - id;
@@ -40,10 +40,9 @@ void main() {
         float lit = 1.0 - smoothstep(0.4 - pixel, 0.4 + pixel, length(f - 0.5));
         c = mix(vec3(0.03, 0.03, 0.035), min(average * 1.15 + 0.03, 1.0), lit);
     } else if (mode < 2.5) {
-        c = mix(average * 0.2, mix(average, vec3(1.0), 0.2), arcs);
+        c = mix(average * 0.45, mix(average, vec3(1.0), 0.25), arcs);
     } else {
-        vec3 rich = clamp(mix(vec3(tone), average, 1.25), 0.0, 1.0);
-        c = floor(rich * 3.0 + threshold) / 3.0;
+        c = floor(average * 5.0 + 0.5 + 0.6 * (threshold - 0.5)) / 5.0;
     }
     gl_FragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
 }

@@ -31,8 +31,8 @@ void main() {
     float open = 0.25 * (brightness(mix(p, source, 0.12)) + brightness(mix(p, source, 0.3)) +
                          brightness(mix(p, source, 0.5)) + brightness(mix(p, source, 0.72)));
     float strength = mix(0.3, 1.0, radius);
-    float rays = streaks * (0.3 + 0.7 * open) * exp(-1.7 * far) * 0.9 * strength;
-    float haze = 0.22 * exp(-3.0 * far) * strength;
+    float rays = streaks * (0.45 + 0.55 * open) * exp(-1.2 * far) * 1.1 * strength;
+    float haze = 0.28 * exp(-2.5 * far) * strength;
     vec3 light = vec3(1.0, 0.9, 0.72) * min(rays + haze, 1.0);
     vec3 c = texture2D(heroTexture, p).rgb;
     gl_FragColor = vec4(1.0 - (1.0 - c) * (1.0 - light), 1.0);

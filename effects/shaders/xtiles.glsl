@@ -1,8 +1,8 @@
 // storage: enciphered
 // TILES, presets 1 to 3: ceramic squares (the picture runs on under a glaze, each tile bevelled and a shade off
 // its neighbours, in pale grout), glass blocks (each square shows a small lensed view of what lies behind it) and
-// hexagonal mosaic stones of one colour each in dark grout. The Feature slider sets the tile size: 40 tiles
-// across the picture's longer side at its left end, 12 at its right.
+// hexagonal mosaic stones of one colour each in dark grout. The Feature slider sets the tile size: 60 tiles
+// across the picture's longer side at its left end, 20 at its right.
 precision highp float;
 
 varying vec2 TextureCoord;
@@ -16,7 +16,7 @@ uniform float height;
 
 void main() {
     vec2 size = vec2(max(width, 1.0), max(height, 1.0));
-    float tile = max(size.x, size.y) / mix(40.0, 12.0, radius);  // pixels
+    float tile = max(size.x, size.y) / mix(60.0, 20.0, radius);  // pixels
     float pixel = 1.0 / tile;                                   // one pixel in tile units
     vec2 g = TextureCoord * size / tile;
     vec2 id = floor(g);

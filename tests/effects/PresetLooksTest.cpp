@@ -141,5 +141,32 @@ TEST_F(PresetLooksTest, EverySliderOfEveryPresetWorksToBothEnds) {
     }
 }
 
+// Turned by the slider's whole angle either way, the picture is zoomed just enough that no corner shows: of its red
+// frame, two pixels wide, only slivers remain where the corners of the view touch the turned picture's edges. A
+// picture turned without the zoom would show the frame smeared over whole corners.
+TEST_F(PresetLooksTest, StraightTurnsWithoutShowingACorner) {
+    ImagePtr framed = makeImage(W, H, [](int x, int y) {
+        const bool frame = x < 2 || y < 2 || x >= W - 2 || y >= H - 2;
+        return frame ? Rgba{255, 0, 0, 255} : Rgba{uint8_t(60 + x), uint8_t(60 + y), 200, 255};
+    });
+    r->openImage(framed, true);
+    MultiProgramUI* straight = choose("STRAIGHT", 0);
+    ASSERT_NE(straight, nullptr);
+    EXPECT_TRUE(imagesNear(*framed, *preOpacity(), 1)) << "level until the slider moves";
+    for (const double end : {-1.0, 1.0}) {
+        SCOPED_TRACE(end);
+        lift(*straight->radiusSlider(), end);
+        const std::vector<float> turned = drawn(*straight);
+        EXPECT_EQ(fault(turned, false), "");
+        int framed = 0;
+        for (size_t i = 0; i < turned.size(); i += 4) framed += turned[i] > turned[i + 1] + 0.15f && turned[i + 2] < 0.7f;
+        EXPECT_LT(framed, W * H / 100) << "a corner of the turned picture shows";
+        EXPECT_GT(framed, 0) << "zoomed further than the turn needs";
+        // The middle stays where it was.
+        const size_t middle = (static_cast<size_t>(H / 2) * W + W / 2) * 4;
+        EXPECT_NEAR(turned[middle + 2], 200 / 255.0, 0.01);
+    }
+}
+
 }  // namespace
 }  // namespace vl::test
