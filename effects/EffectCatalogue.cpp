@@ -1,6 +1,7 @@
 #include "effects/EffectCatalogue.h"
 
 #include "effects/ColorTransfer.h"
+#include "effects/ColorVignette.h"
 #include "effects/Deforms.h"
 #include "effects/Dual.h"
 #include "effects/Edges.h"
@@ -10,12 +11,15 @@
 #include "effects/Halftone.h"
 #include "effects/Input.h"
 #include "effects/Lineas.h"
+#include "effects/LuBorder.h"
+#include "effects/MGradient.h"
 #include "effects/Nothing.h"
 #include "effects/Pixelate.h"
 #include "effects/Sketch.h"
 #include "effects/SliderAdjustments.h"
 #include "effects/Straight.h"
 #include "effects/Tiles.h"
+#include "effects/Tritone.h"
 #include "effects/Warp.h"
 #include "effects/Waves.h"
 #include "engine/ColorMatchDelegate.h"
@@ -43,8 +47,8 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "BW&C", .make = make<BWColor>, .overlay = false},
     {.name = "BLEACH", .overlay = false},
     {.name = "DUOTONE", .auxImage = "bwcurve.png", .overlay = false, .presets = "duotone"},
-    {.name = "TRITONE", .auxImage = "bwcurve.png"},
-    {.name = "GRADIENT", .presets = "gradient"},
+    {.name = "TRITONE", .make = make<Tritone>, .auxImage = "bwcurve.png"},
+    {.name = "GRADIENT", .make = make<MGradient>, .presets = "gradient"},
     {.name = "MATCH", .extra = X::Match},
     {.name = "EXPOSURE", .make = make<Exposure>},
     {.name = "VIBRANCE", .make = make<Vibrance>},
@@ -65,9 +69,9 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "COLORS III", .auxImage = "uno.png", .overlay = false, .presets = "colorc"},
     {.name = "LOMO", .auxImage = "tinta.png", .overlay = false, .presets = "lomo"},
     {.name = "TINT", .auxImage = "tint.png", .overlay = false, .presets = "tint"},
-    {.name = "BORDERS"},
+    {.name = "BORDERS", .make = make<LuBorder>},
     {.name = "TEXTURES", .auxImage = "paper8.jpg", .tiled = true, .presets = "textures"},
-    {.name = "VIGNETTE", .presets = "vig"},
+    {.name = "VIGNETTE", .make = make<ColorVignette>, .presets = "vig"},
     {.name = "GRAIN", .make = make<Grain>, .presets = "noise"},
     {.name = "BLUR", .presets = "blur"},
     {.name = "LIGHT", .make = make<Glow>, .presets = "glow"},

@@ -148,7 +148,13 @@ std::unique_ptr<EffectPopover> MultiProgramUI::makePopover(std::shared_ptr<ViewC
     View* ancestor = sliderView;
     for (int i = 0; i < 3 && ancestor; ++i) ancestor = ancestor->superview();
     if (ancestor) passthrough.push_back(ancestor);
-    return popoverMaker()(std::move(content), size, std::move(passthrough));
+    return newPopover(std::move(content), size, std::move(passthrough));
+}
+
+std::unique_ptr<EffectPopover> MultiProgramUI::newPopover(std::shared_ptr<ViewController> content, Size size,
+                                                          std::vector<View*> passthroughViews) {
+    content->setContentSizeForViewInPopover(size);
+    return popoverMaker()(std::move(content), size, std::move(passthroughViews));
 }
 
 void MultiProgramUI::setSliders(std::vector<EffectSlider> sliders, double contentAlpha) {

@@ -10,7 +10,7 @@
 // member to its uniform in every pass. The Opacity slider re-runs only the composite, any other slider the
 // passes too; nothing renders during a drag, and setting a value from code fires nothing.
 //
-// The Parts' three ways with the controls: A, an own slider popover: setSliders in the constructor; B, an
+// Three ways an effect builds on the controls: A, an own slider popover: setSliders in the constructor; B, an
 // adjusted Feature slider: run the base's initializeSliders, then centerSlider(slRadius); C, added buttons:
 // run the base's, then add them to the strip with their actions through connect.
 
@@ -157,6 +157,9 @@ protected:
     float sliderOpacity() const;
     // Makes a popover through the installed maker, with the strip's third ancestor as passthrough view.
     std::unique_ptr<EffectPopover> makePopover(std::shared_ptr<ViewController> content, Size size);
+    // The same with the passthrough views given; the content's view stays unloaded until it is shown.
+    static std::unique_ptr<EffectPopover> newPopover(std::shared_ptr<ViewController> content, Size size,
+                                                     std::vector<View*> passthroughViews);
     // The Feature button at (245, 3, 34, 34) in the strip, sending radiusPopAction on touch down.
     Button* buildFeatureButton(View* strip);
     // A plain controller whose view has alpha 0.7, for the slider popover.

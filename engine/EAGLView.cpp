@@ -1,9 +1,9 @@
 #include "engine/EAGLView.h"
 
+#include "engine/RendererLinks.h"
 #include "platform/base/Bundle.h"
 #include "platform/base/Log.h"
 #include "platform/graphics/ImageDecoder.h"
-#include "platform/ui/CropView.h"
 
 namespace vl {
 
@@ -14,22 +14,22 @@ EAGLView::~EAGLView() {
     m_renderer.reset();
 }
 
-std::shared_ptr<EAGLView> EAGLView::create(const Rect& frame, Size screenModePixels) {
+std::shared_ptr<EAGLView> EAGLView::create(const Rect& frame, Size screenModePixels, WorkingImageFile file) {
     auto view = std::make_shared<EAGLView>(frame);
-    if (!view->initializeEAGL(screenModePixels)) return nullptr;
+    if (!view->initializeEAGL(screenModePixels, std::move(file))) return nullptr;
     view->setOpaque(false);
     view->setBackgroundColor(Color::clear());
     view->layer_.setOpaque(false);
     return view;
 }
 
-bool EAGLView::initializeEAGL(Size screenModePixels) {
+bool EAGLView::initializeEAGL(Size screenModePixels, WorkingImageFile file) {
     layer_.setOpaque(false);
     if (screenModePixels.width == 640 && screenModePixels.height == 960) {
         setContentScaleFactor(2.0);
         layer_.setContentsScale(2.0);
     }
-    m_renderer = ES2Renderer::create();
+    m_renderer = ES2Renderer::create(std::move(file));
     if (!m_renderer) return false;
     m_renderer->setParentView(this);
     layer_.setPresentCallback([this](const ImagePtr& frame) { setLayerContents(frame); });
@@ -78,9 +78,14 @@ void EAGLView::cropMode(const ImagePtr& image) {
         logLine("Crop: no working image to crop");
         return;
     }
+    RendererLinks* links = m_renderer->links();
     const Rect f = frame();
     const Rect area(f.origin.x, f.origin.y - 42, f.size.width, f.size.height);
-    auto crop = CropView::create(image, f.size);
+    std::shared_ptr<View> crop = links ? links->makeCropView(image, f.size) : nullptr;
+    if (!crop) {
+        logLine("Crop: no crop view");
+        return;
+    }
     crop->setBackgroundColor(Color::black());
     const std::string bga = Bundle::pathForResource("bga.png", "");
     if (ImagePtr pattern = bga.empty() ? nullptr : ImageDecoder::decodeFile(bga)) crop->setBackgroundPattern(pattern);
@@ -97,7 +102,8 @@ void EAGLView::cancelCroped() {
 }
 
 ImagePtr EAGLView::getCroped() {
-    ImagePtr image = cropView_ ? cropView_->croppedImage() : nullptr;
+    RendererLinks* links = m_renderer->links();
+    ImagePtr image = cropView_ && links ? links->croppedImage(*cropView_) : nullptr;
     cancelCroped();
     return image;
 }

@@ -12,13 +12,13 @@
 
 namespace vl {
 
-class CropView;
-
 class EAGLView : public View {
 public:
     // Null when the renderer cannot be made (no GL context). screenModePixels stands for the device's
-    // screen mode: exactly 640 x 960 gives the view and its layer a scale of 2.
-    static std::shared_ptr<EAGLView> create(const Rect& frame, Size screenModePixels = {640, 960});
+    // screen mode: exactly 640 x 960 gives the view and its layer a scale of 2. The renderer writes the
+    // working image to file.
+    static std::shared_ptr<EAGLView> create(const Rect& frame, Size screenModePixels = {640, 960},
+                                            WorkingImageFile file = WorkingImageFile::inDocuments());
     ~EAGLView() override;
     std::string className() const override { return "EAGLView"; }
 
@@ -38,13 +38,13 @@ public:
     // The cropped part at full resolution, then the crop view goes; null without a crop view.
     ImagePtr getCroped();
     void rotateMode() {}
-    CropView* cropView() const { return cropView_; }
+    View* cropView() const { return cropView_; }
 
     // Used by create(); public for make_shared.
     explicit EAGLView(const Rect& frame);
 
 private:
-    bool initializeEAGL(Size screenModePixels);
+    bool initializeEAGL(Size screenModePixels, WorkingImageFile file);
     // The touches on this view: the new ones and the event's others here.
     static size_t touchCount(const std::set<Touch*>& touches, const Event& event, const View* view);
 
@@ -52,7 +52,7 @@ private:
     GLLayer layer_;
     bool m_animating = false;
     Point lastMovementPosition;
-    CropView* cropView_ = nullptr;  // held by the subview list
+    View* cropView_ = nullptr;  // held by the subview list
 };
 
 }  // namespace vl

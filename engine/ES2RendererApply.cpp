@@ -4,13 +4,11 @@
 #include "engine/ColorMatchDelegate.h"
 #include "engine/EAGLView.h"
 #include "engine/ES2Renderer.h"
+#include "engine/RendererLinks.h"
 #include "engine/WrapManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/RunLoop.h"
 #include "platform/base/WorkerThread.h"
-#include "platform/services/SharingService.h"
-#include "platform/services/SharingSheet.h"
-#include "platform/ui/AlertView.h"
 
 namespace vl {
 namespace {
@@ -34,30 +32,33 @@ void ES2Renderer::apply() {
     }
     if (!bufferUIImage) return;
     setImage(bufferUIImage, false);
-    saveImageToDir(bufferUIImage, "Vistelune");
+    workingImageFile_.write(bufferUIImage);
 }
 
 void ES2Renderer::saveImage(View* view) {
     renderImage(true);
-    std::optional<ShareItem> item;
-    if (bufferUIImage) item = ShareItem{ShareItemKind::Image, bufferUIImage, "Image", "Vistelune"};
-    SharingSheet::show(std::move(item), view, SharingService::shared());
+    if (links_)
+        links_->share(bufferUIImage, "Image", "Vistelune", view);
+    else
+        logLine("Share: no sharing sheet linked");
     renderOpacity(false);
 }
 
 void ES2Renderer::setSecondImage(const ImagePtr& photo) {
     showSpinnerRender = true;
     std::weak_ptr<bool> alive = aliveToken_;
-    if (!WorkerThread::start([this, alive, photo] { myMethod(this, alive, photo); })) showSpinnerRender = false;
+    if (!WorkerThread::start([this, alive, file = workingImageFile_, photo] { myMethod(this, alive, file, photo); }))
+        showSpinnerRender = false;
     render();
 }
 
 // On the worker: reads only the working-image file and the photo; the result goes back through the main queue,
 // and is dropped there when the renderer has gone meanwhile.
-void ES2Renderer::myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const ImagePtr& photo) {
+void ES2Renderer::myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const WorkingImageFile& file,
+                           const ImagePtr& photo) {
     ImagePtr result;
     ColorTransferFunction transfer = installedColorTransfer();
-    ImagePtr source = loadImageFromDir("Vistelune");
+    ImagePtr source = file.read();
     if (!source || !photo || !transfer)
         logLine("Colour transfer skipped: no working image, no photo or no transfer installed");
     else
@@ -79,12 +80,12 @@ void ES2Renderer::doneLoading(const ImagePtr& result) {
 void ES2Renderer::generateLab() {}
 void ES2Renderer::generateBlur() {}
 void ES2Renderer::generateGradient() {}
-void ES2Renderer::generateBump() { loadImageFromDir("Vistelune"); }
+void ES2Renderer::generateBump() { workingImageFile_.read(); }
 
 void ES2Renderer::imageDidFinishSavingWithError(const ImagePtr&, bool failed) {
-    AlertView::create(failed ? "Error" : "Success",
-                      failed ? "Unable to save image to Photo Album." : "Image saved to Photo Album.", nullptr, "Ok")
-        ->show();
+    if (!links_) return;
+    links_->alert(failed ? "Error" : "Success",
+                  failed ? "Unable to save image to Photo Album." : "Image saved to Photo Album.", "Ok");
 }
 
 }  // namespace vl

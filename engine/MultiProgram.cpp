@@ -13,7 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Settings.h"
-#include "platform/services/Aes.h"
+#include "platform/base/Aes.h"
 
 namespace vl {
 

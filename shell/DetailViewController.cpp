@@ -13,6 +13,7 @@
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/ImageCache.h"
+#include "shell/EditorLinks.h"
 #include "shell/SlidesBar.h"
 
 namespace vl {
@@ -85,6 +86,8 @@ void DetailViewController::awakeFromNib() {
     brush->hide();
     renderer->setBrushMaskManagerView(brush.get());
     brush->setRenderer(renderer);
+    static EditorLinks links;  // holds nothing, so it serves every renderer for the whole run
+    renderer->setLinks(&links);
 
     // 5: the slides bar.
     auto bar = SlidesBar::create({0, 300, 320, 400});

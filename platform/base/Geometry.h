@@ -52,6 +52,14 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Content scaled to fit inside an area, keeping its aspect ratio, centred (letterboxed).
+inline Rect aspectFit(Size content, const Rect& area) {
+    if (content.width <= 0 || content.height <= 0) return area;
+    const double k = std::min(area.width() / content.width, area.height() / content.height);
+    const Size s{content.width * k, content.height * k};
+    return {area.midX() - s.width / 2, area.midY() - s.height / 2, s.width, s.height};
+}
+
 // A 2D affine transform (a b c d tx ty): x' = a x + c y + tx, y' = b x + d y + ty.
 struct AffineTransform {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

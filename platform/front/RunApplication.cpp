@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/base/Log.h"
@@ -16,7 +17,8 @@ namespace vl {
 int runApplication(int argc, char** argv, std::function<std::unique_ptr<ApplicationDelegate>()> makeDelegate) {
     std::string script;
     bool headless = false;
-    double scale = Settings::number("windowScale", 2);
+    std::optional<double> scale;
+    if (auto setting = Settings::value("windowScale"); setting && setting->is_number()) scale = setting->get<double>();
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--headless" && i + 1 < argc) {
@@ -29,11 +31,21 @@ int runApplication(int argc, char** argv, std::function<std::unique_ptr<Applicat
             return 2;
         }
     }
-    if (scale != 1 && scale != 2) scale = 2;
-    if (headless) scale = 2;  // screenshots are always of the 640 x 960 screen
+    if (scale && *scale != 1 && *scale != 2) scale = 2;
+    if (headless) {
+        scale = 2;  // screenshots are always of the 640 x 960 screen
+    } else {
+        // Before anything is built: without a display there is nothing to show it on.
+        WindowFront::Display display = WindowFront::probeDisplay(Window::kScreenSize);
+        if (!display.usable) {
+            std::fprintf(stderr, "vistelune: %s\n", display.problem.c_str());
+            return 1;
+        }
+        if (!scale) scale = display.fittingScale;
+    }
 
     RunLoop::main().useVirtualClock(headless);
-    Application app(makeDelegate ? makeDelegate() : nullptr, scale);
+    Application app(makeDelegate ? makeDelegate() : nullptr, *scale);
     if (!app.launch()) return 1;
     RunLoop::main().runPending();
     if (headless) {

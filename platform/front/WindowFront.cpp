@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/base/Log.h"
 #include "platform/base/RunLoop.h"
@@ -15,7 +16,40 @@ namespace vl {
 namespace {
 constexpr int kMouseFinger = 0;
 constexpr int kPinchA = 900, kPinchB = 901;
+
+bool isSet(const char* variable) {
+    const char* v = std::getenv(variable);
+    return v && *v;
+}
 }  // namespace
+
+WindowFront::Display WindowFront::probeDisplay(Size screenPoints) {
+    static const std::string advice =
+        "run it under a virtual X server (xvfb-run -a vistelune) or drive it from a script (vistelune --headless SCRIPT)";
+    Display d;
+    const bool driverAsked = isSet("SDL_VIDEODRIVER");
+    if (!driverAsked && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+        d.problem = "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); " + advice;
+        return d;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        d.problem = std::string("cannot open the display (") + SDL_GetError() + "); " + advice;
+        return d;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (!driverAsked && (name == "offscreen" || name == "dummy")) {
+        d.problem = "no display to show the window on; " + advice;
+    } else {
+        d.usable = true;
+        SDL_Rect area{};
+        const bool known = SDL_GetDisplayUsableBounds(0, &area) == 0;
+        const bool fits = area.w >= 2 * screenPoints.width && area.h >= 2 * screenPoints.height + kTitleBarAllowance;
+        d.fittingScale = !known || fits ? 2 : 1;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return d;
+}
 
 WindowFront::WindowFront(Application& app) : app_(app) {}
 
@@ -34,6 +68,7 @@ bool WindowFront::open() {
     // SDL must not draw its window with GL: that breaks the engine's EGL context on this thread.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // a resized window shows the screen smoothly
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logLine(std::string("Cannot start the window system: ") + SDL_GetError());
         return false;
@@ -43,7 +78,8 @@ bool WindowFront::open() {
     Size px = w->pixelSize();
     width_ = static_cast<int>(px.width);
     height_ = static_cast<int>(px.height);
-    window_ = SDL_CreateWindow("Vistelune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow("Vistelune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
+                               SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_)
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
@@ -51,6 +87,7 @@ bool WindowFront::open() {
         logLine(std::string("Cannot open the window: ") + SDL_GetError());
         return false;
     }
+    fitToWindow();
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         logLine("Cannot make the screen surface");
@@ -113,16 +150,32 @@ int WindowFront::run() {
     return 0;
 }
 
+void WindowFront::fitToWindow() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        w = width_;
+        h = height_;
+    }
+    windowPixels_ = {double(w), double(h)};
+    Rect fit = aspectFit({double(width_), double(height_)}, {0, 0, double(w), double(h)});
+    shown_ = {std::round(fit.minX()), std::round(fit.minY()), std::round(fit.width()), std::round(fit.height())};
+}
+
 void WindowFront::present() {
     app_.window()->composeInto(surface_);
     SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_), cairo_image_surface_get_stride(surface_));
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    const SDL_Rect dst{int(shown_.minX()), int(shown_.minY()), int(shown_.width()), int(shown_.height())};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
     ++frames_;
 }
 
-Point WindowFront::toPoints(int x, int y) const { return {x / scale_, y / scale_}; }
+Point WindowFront::toPoints(double x, double y) const {
+    const double pixelsPerPoint = scale_ * shown_.width() / width_;
+    return {(x - shown_.minX()) / pixelsPerPoint, (y - shown_.minY()) / pixelsPerPoint};
+}
 
 void WindowFront::handle(const SDL_Event& e) {
     Window* w = app_.window();
@@ -134,6 +187,10 @@ void WindowFront::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
             else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) w->setNeedsCompose();
+            else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                fitToWindow();
+                w->setNeedsCompose();
+            }
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && w->hasActiveTouches()) {
                 mouseDown_ = false;
                 fingers_.clear();
@@ -169,7 +226,7 @@ void WindowFront::handle(const SDL_Event& e) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-            Point p{e.tfinger.x * w->bounds().width(), e.tfinger.y * w->bounds().height()};
+            Point p = toPoints(e.tfinger.x * windowPixels_.width, e.tfinger.y * windowPixels_.height);
             long long id = static_cast<long long>(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN) {
                 if (fingers_.count(id)) break;

@@ -10,34 +10,31 @@
 namespace vl {
 namespace {
 
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-using SurfaceHandle = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-
 // The upright pixels of an image as a cairo surface.
-SurfaceHandle uprightSurface(const Image& image) {
-    if (image.orientation() == ImageOrientation::Up) return SurfaceHandle(createCairoSurface(image));
+CairoSurfaceHandle uprightSurface(const Image& image) {
+    if (image.orientation() == ImageOrientation::Up) return CairoSurfaceHandle(createCairoSurface(image));
     ImagePtr upright = applyOrientation(image);
-    return SurfaceHandle(upright ? createCairoSurface(*upright) : nullptr);
+    return CairoSurfaceHandle(upright ? createCairoSurface(*upright) : nullptr);
 }
 
 // Draws the source rectangle src (pixels) of surface scaled into dst, sampling nothing outside src.
 void drawPart(cairo_t* cr, cairo_surface_t* surface, const Rect& src, const Rect& dst) {
     if (src.isEmpty() || dst.isEmpty()) return;
-    SurfaceHandle part(cairo_surface_create_for_rectangle(surface, src.minX(), src.minY(), src.width(), src.height()));
+    CairoSurfaceHandle part(cairo_surface_create_for_rectangle(surface, src.minX(), src.minY(), src.width(), src.height()));
     cairo_save(cr);
     cairo_rectangle(cr, dst.minX(), dst.minY(), dst.width(), dst.height());
     cairo_clip(cr);
     cairo_translate(cr, dst.minX(), dst.minY());
     cairo_scale(cr, dst.width() / src.width(), dst.height() / src.height());
-    cairo_set_source_surface(cr, part.get(), 0, 0);
-    cairo_pattern_t* pattern = cairo_get_source(cr);
+    // A pattern of our own: cairo_get_source on a context in error hands out a fresh pattern nobody frees.
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(part.get());
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
     // Edges stay solid instead of fading into transparent black.
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, pattern);
     cairo_paint(cr);
     cairo_restore(cr);
+    cairo_pattern_destroy(pattern);
 }
 
 // Splits one axis into cap, one stretched unit and the far cap: source and destination edges (4 each).
@@ -94,7 +91,7 @@ void BitmapContext::clipToRect(const Rect& r) {
 
 void BitmapContext::drawImage(const Image& image, const Rect& r, double alpha) {
     if (r.isEmpty() || alpha <= 0) return;
-    SurfaceHandle surface = uprightSurface(image);
+    CairoSurfaceHandle surface = uprightSurface(image);
     if (!surface) return;
     Rect src(0, 0, cairo_image_surface_get_width(surface.get()), cairo_image_surface_get_height(surface.get()));
     if (alpha >= 1) {
@@ -109,7 +106,7 @@ void BitmapContext::drawImage(const Image& image, const Rect& r, double alpha) {
 
 void BitmapContext::tileImage(const Image& image, const Rect& r, double scale) {
     if (r.isEmpty() || scale <= 0) return;
-    SurfaceHandle surface = uprightSurface(image);
+    CairoSurfaceHandle surface = uprightSurface(image);
     if (!surface) return;
     const double k = scale / image.scale();  // user units per image pixel
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface.get());
@@ -130,7 +127,7 @@ void BitmapContext::tileImage(const Image& image, const Rect& r, double scale) {
 void BitmapContext::drawStretchableImage(const Image& image, const Rect& r, double leftCapWidth, double topCapHeight,
                                          double alpha) {
     if (r.isEmpty() || alpha <= 0) return;
-    SurfaceHandle surface = uprightSurface(image);
+    CairoSurfaceHandle surface = uprightSurface(image);
     if (!surface) return;
     const double sw = cairo_image_surface_get_width(surface.get()), sh = cairo_image_surface_get_height(surface.get());
     double sx[4], sy[4], dx[4], dy[4];

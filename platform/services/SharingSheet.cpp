@@ -8,12 +8,9 @@ namespace vl {
 
 std::shared_ptr<SharingSheet> SharingSheet::show(std::optional<ShareItem> item, View* view, SharingService& service) {
     std::shared_ptr<SharingSheet> sheet(new SharingSheet(std::move(item), view, service));
-    sheet->self_ = sheet;
     std::vector<ShareService*> favourites;
     if (sheet->item_) favourites = service.sheetServices(sheet->item_->kind);
     sheet->present(std::move(favourites), sheet->item_.has_value() && service.showsMoreButton());
-    // A view with no window shows no sheet; nothing will dismiss it, so it must not keep itself.
-    if (!sheet->sheet_->isVisible()) sheet->self_.reset();
     return sheet;
 }
 
@@ -23,16 +20,18 @@ SharingSheet::SharingSheet(std::optional<ShareItem> item, View* view, SharingSer
 void SharingSheet::present(std::vector<ShareService*> services, bool withMore) {
     offered_ = std::move(services);
     moreOffered_ = withMore;
-    sheet_ = ActionSheet::create({}, this);
-    sheet_->setName("sharingSheet");
-    for (ShareService* s : offered_) sheet_->addButtonWithTitle(s->title());
-    if (moreOffered_) sheet_->addButtonWithTitle("More...");
-    sheet_->addButtonWithTitle("Cancel");
-    sheet_->showInView(view_);
+    auto sheet = ActionSheet::create();
+    sheet->setRetainedDelegate(shared_from_this());
+    sheet->setName("sharingSheet");
+    for (ShareService* s : offered_) sheet->addButtonWithTitle(s->title());
+    if (moreOffered_) sheet->addButtonWithTitle("More...");
+    sheet->addButtonWithTitle("Cancel");
+    sheet->showInView(view_);
+    sheet_ = sheet;
 }
 
 void SharingSheet::actionSheetClickedButtonAtIndex(ActionSheet* sheet, int index) {
-    if (sheet != sheet_.get()) return;
+    if (sheet != actionSheet()) return;
     const int count = static_cast<int>(offered_.size());
     if (index >= 0 && index < count) {
         shareWith(offered_[index]);
@@ -43,13 +42,9 @@ void SharingSheet::actionSheetClickedButtonAtIndex(ActionSheet* sheet, int index
 }
 
 void SharingSheet::actionSheetDidDismissWithButtonIndex(ActionSheet* sheet, int) {
-    if (sheet != sheet_.get()) return;
-    if (pendingFullList_) {
-        pendingFullList_ = false;
-        present(service_.allServices(item_->kind), false);
-        return;
-    }
-    self_.reset();
+    if (sheet != actionSheet() || !pendingFullList_) return;
+    pendingFullList_ = false;
+    present(service_.allServices(item_->kind), false);
 }
 
 void SharingSheet::shareWith(ShareService* service) {

@@ -38,7 +38,11 @@ public:
     const std::string& title() const { return title_; }
     ActionSheetDelegate* delegate() const { return delegate_; }
     void setDelegate(ActionSheetDelegate* delegate) { delegate_ = delegate; }  // not owned
-
+    // A delegate that lives as long as the sheet: while the window shows the sheet, and no longer.
+    void setRetainedDelegate(std::shared_ptr<ActionSheetDelegate> delegate) {
+        delegate_ = delegate.get();
+        retainedDelegate_ = std::move(delegate);
+    }
 
     // Shown over the window of view, sliding up.
     void showInView(View* view);
@@ -55,6 +59,7 @@ private:
 
     std::string title_;
     ActionSheetDelegate* delegate_;
+    std::shared_ptr<ActionSheetDelegate> retainedDelegate_;
     std::shared_ptr<Label> titleLabel_;
 };
 

@@ -13,7 +13,7 @@ Application*& current() {
 }  // namespace
 
 Application::Application(std::unique_ptr<ApplicationDelegate> delegate, double scale)
-    : delegate_(std::move(delegate)), window_(std::make_shared<Window>(Size{320, 480}, scale)) {
+    : delegate_(std::move(delegate)), window_(std::make_shared<Window>(Window::kScreenSize, scale)) {
     current() = this;
 }
 

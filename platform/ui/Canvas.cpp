@@ -14,10 +14,11 @@ namespace {
 
 struct CachedSurface {
     std::weak_ptr<const Image> image;
-    cairo_surface_t* surface = nullptr;
+    CairoSurfaceHandle surface;
 };
 
-// Surfaces by image; an entry whose image has gone is dropped the next time a surface is added.
+// Surfaces by image; an entry whose image has gone is dropped the next time a surface is added, and the
+// rest go with the cache at exit.
 std::map<const Image*, CachedSurface>& surfaceCache() {
     static std::map<const Image*, CachedSurface> cache;
     return cache;
@@ -45,22 +46,14 @@ cairo_surface_t* Canvas::surfaceFor(const ImagePtr& image) {
     auto& cache = surfaceCache();
     auto it = cache.find(image.get());
     if (it != cache.end()) {
-        if (it->second.image.lock() == image) return it->second.surface;
-        cairo_surface_destroy(it->second.surface);
+        if (it->second.image.lock() == image) return it->second.surface.get();
         cache.erase(it);
     }
     // Images come and go with every presented frame: drop the surfaces of those that have gone before adding one,
     // so dead frames never pile up.
-    for (auto i = cache.begin(); i != cache.end();) {
-        if (i->second.image.expired()) {
-            cairo_surface_destroy(i->second.surface);
-            i = cache.erase(i);
-        } else {
-            ++i;
-        }
-    }
+    std::erase_if(cache, [](const auto& entry) { return entry.second.image.expired(); });
     cairo_surface_t* s = createCairoSurface(*image);
-    if (s) cache[image.get()] = {image, s};
+    if (s) cache[image.get()] = {image, CairoSurfaceHandle(s)};
     return s;
 }
 

@@ -37,10 +37,9 @@ Rect ImageView::imageRect() const {
     switch (mode_) {
         case ContentMode::ScaleToFill: return b;
         case ContentMode::Center: break;
-        case ContentMode::ScaleAspectFit:
+        case ContentMode::ScaleAspectFit: return aspectFit(s, b);
         case ContentMode::ScaleAspectFill: {
-            double kx = b.width() / s.width, ky = b.height() / s.height;
-            double k = mode_ == ContentMode::ScaleAspectFit ? std::min(kx, ky) : std::max(kx, ky);
+            double k = std::max(b.width() / s.width, b.height() / s.height);
             s = {s.width * k, s.height * k};
             break;
         }

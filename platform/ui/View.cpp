@@ -446,8 +446,10 @@ void View::animate(double duration, AnimationCurve curve, std::function<void()> 
     if (completion) loop.addTimer(duration, [completion] { completion(true); });
 }
 
-bool View::beginAnimatedChange(Animation& anim) {
-    if (contexts().empty()) {
+bool View::beginAnimatedChange(Animation& anim) const {
+    // A view on no window is seen by nobody: it takes the new value at once, so it cannot be caught halfway
+    // when it is shown later (a screen built before its window, then drawn on a clock that has not moved).
+    if (contexts().empty() || !window()) {
         anim.active = false;
         return false;
     }

@@ -29,7 +29,8 @@
 //
 // Animation: View::animate(duration, curve, changes, completion) — frame, centre and alpha set inside
 // `changes` take their new values at once (what code reads and what hit testing uses); drawing follows the
-// run loop's clock from the old look to the new one.
+// run loop's clock from the old look to the new one (a view on no window at the change has nothing to
+// follow: it is drawn at the new values).
 
 #include <functional>
 #include <memory>
@@ -195,7 +196,7 @@ private:
 
     void detach(View* child);
     void notifyMovedToWindow();
-    static bool beginAnimatedChange(Animation& anim);
+    bool beginAnimatedChange(Animation& anim) const;
     // The frame without the transform (centre and bounds size), as the model holds it and as it is drawn now.
     void setUntransformedFrame(const Rect& frame);
     Rect presentationUntransformedFrame() const;

@@ -23,8 +23,9 @@ class Window : public View {
 public:
     static constexpr double kTapInterval = 0.35;  // seconds between taps that count as one multi-tap
     static constexpr double kTapDistance = 40;    // points
+    static constexpr Size kScreenSize{320, 480};  // points: the application's portrait screen
 
-    explicit Window(Size sizeInPoints = {320, 480}, double scale = 2);
+    explicit Window(Size sizeInPoints = kScreenSize, double scale = 2);
     ~Window() override;
     std::string className() const override { return "Window"; }
 

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +21,9 @@
 #include "platform/base/Settings.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/graphics/ImageResize.h"
+#include "platform/ui/HSBColor.h"
+#include "support/GeneratedImages.h"
+#include "support/GradientModel.h"
 #include "support/LightSketchModels.h"
 
 namespace fs = std::filesystem;
@@ -33,6 +39,7 @@ std::string editorPath() { return test::EditorProcess::binary().string(); }
 struct EditorRun {
     int status = -1;
     std::string output;
+    long maxResidentKilobytes = 0;
 };
 
 class EditorHeadlessTest : public ::testing::Test {
@@ -60,6 +67,7 @@ protected:
         EditorRun result;
         result.status = editor.wait();
         result.output = editor.output();
+        result.maxResidentKilobytes = editor.maxResidentKilobytes();
         return result;
     }
 
@@ -73,8 +81,49 @@ protected:
         return files;
     }
 
+    // The working image after import-photo.txt, and after script, which imports the same photo again and edits
+    // it; both of one size.
+    void importThenRun(const std::string& script, ImagePtr& before, ImagePtr& after) {
+        EditorRun opened = run("import-photo.txt");
+        ASSERT_EQ(opened.status, 0) << opened.output;
+        before = ImageDecoder::decodeFile(workingImageFile().string());
+        EditorRun edited = run(script);
+        ASSERT_EQ(edited.status, 0) << edited.output;
+        after = ImageDecoder::decodeFile(workingImageFile().string());
+        ASSERT_TRUE(before && after);
+        ASSERT_EQ(after->pixelWidth(), before->pixelWidth());
+        ASSERT_EQ(after->pixelHeight(), before->pixelHeight());
+    }
+
     fs::path home;
 };
+
+// How far an edited picture is from what a model expects of each pixel (red, green and blue steps), and how far
+// from the picture before it: mean and worst steps over every channel.
+struct Steps {
+    double mean = 0, changed = 0;
+    int worst = 0;
+};
+
+Steps stepsFrom(const Image& before, const Image& after, const std::function<std::array<int, 3>(int x, int y)>& model) {
+    const int w = before.pixelWidth(), h = before.pixelHeight();
+    Steps s;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::array<int, 3> expected = model(x, y);
+            const uint8_t* p = before.pixel(x, y);
+            const uint8_t* a = after.pixel(x, y);
+            for (int c = 0; c < 3; ++c) {
+                const int d = std::abs(int(a[c]) - expected[c]);
+                s.mean += d;
+                s.worst = std::max(s.worst, d);
+                s.changed += std::abs(int(a[c]) - int(p[c]));
+            }
+        }
+    s.mean /= 3.0 * w * h;
+    s.changed /= 3.0 * w * h;
+    return s;
+}
 
 bool isJPEG(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -114,6 +163,36 @@ TEST_F(EditorHeadlessTest, ALibraryPhotoOpensAtTheChosenSize) {
     ASSERT_TRUE(expected);
     EXPECT_LT(meanDifference(*expected, *working), 3.0);
     EXPECT_TRUE(album().empty());
+}
+
+// 108 megapixels, more than any picture the editor holds: the library shows it and it opens at "Large 1024",
+// decoded at a reduced scale, in far less memory than the photo would take whole (432 MB).
+TEST_F(EditorHeadlessTest, AVastPhotoOpensAtLarge1024) {
+    const int w = 12000, h = 9000;
+    auto colour = [&](double x, double y, int c) {
+        const double v[3] = {255.0 * x / w, 255.0 * y / h, 128 + 100 * std::sin(6.2832 * 3 * x / w)};
+        return v[c];
+    };
+    ASSERT_TRUE(test::writeJPEG((home / "Pictures/vast.jpg").string(), w, h, 90, [&](int y, uint8_t* rgba) {
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) rgba[x * 4 + c] = uint8_t(std::lround(colour(x, y, c)));
+    }));
+    EditorRun r = run("import-vast-photo.txt");
+    ASSERT_EQ(r.status, 0) << r.output;
+    ImagePtr working = ImageDecoder::decodeFile(workingImageFile().string());
+    ASSERT_TRUE(working);
+    ASSERT_EQ(working->pixelWidth(), 1024);
+    ASSERT_EQ(working->pixelHeight(), 768);
+    // Each pixel is the photo's colour at the same place.
+    double worst = 0;
+    for (int y = 4; y < 768; y += 47)
+        for (int x = 4; x < 1024; x += 53)
+            for (int c = 0; c < 3; ++c) {
+                const double want = colour((x + 0.5) * w / 1024.0, (y + 0.5) * h / 768.0, c);
+                worst = std::max(worst, std::abs(working->pixel(x, y)[c] - want));
+            }
+    EXPECT_LT(worst, 6.0);
+    EXPECT_LT(r.maxResidentKilobytes, 400 * 1024) << "the editor held " << r.maxResidentKilobytes / 1024 << " MiB";
 }
 
 TEST_F(EditorHeadlessTest, AnAppliedEffectIsInTheFileAndTheSavedPicture) {
@@ -215,48 +294,62 @@ TEST_F(EditorHeadlessTest, FlipsSecondPresetShowsThePictureUpsideDown) {
 // Reached by name and by its controls alone: FLIP chosen, its preset button pressed, "2 / 2" tapped, the
 // Opacity slider set to 0.5, applied. The file is half the photo over half the photo upside down.
 TEST_F(EditorHeadlessTest, FlipChosenByNameAtHalfStrengthAppliesHalfTheUpsideDownPhoto) {
-    EditorRun opened = run("import-photo.txt");
-    ASSERT_EQ(opened.status, 0) << opened.output;
-    ImagePtr before = ImageDecoder::decodeFile(workingImageFile().string());
-    EditorRun edited = run("flip-half-upside-down.txt");
-    ASSERT_EQ(edited.status, 0) << edited.output;
-    ImagePtr after = ImageDecoder::decodeFile(workingImageFile().string());
-    ASSERT_TRUE(before && after);
-    ASSERT_EQ(after->pixelWidth(), before->pixelWidth());
-    ASSERT_EQ(after->pixelHeight(), before->pixelHeight());
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("flip-half-upside-down.txt", before, after));
+    const int h = before->pixelHeight();
+    const Steps s = stepsFrom(*before, *after, [&](int x, int y) {
+        const uint8_t* p = before->pixel(x, y);
+        const uint8_t* q = before->pixel(x, h - 1 - y);
+        return std::array<int, 3>{(p[0] + q[0] + 1) / 2, (p[1] + q[1] + 1) / 2, (p[2] + q[2] + 1) / 2};
+    });
+    EXPECT_LT(s.mean, 1.5) << "not half the photo over half of it upside down";
+    EXPECT_LE(s.worst, 8);
+    EXPECT_GT(s.changed, 10.0) << "the picture did not change";
+}
 
-    const int w = before->pixelWidth(), h = before->pixelHeight();
-    double sum = 0, unchanged = 0;
-    int worst = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint8_t* p = before->pixel(x, y);
-            const uint8_t* q = before->pixel(x, h - 1 - y);
-            const uint8_t* a = after->pixel(x, y);
-            for (int c = 0; c < 3; ++c) {
-                const int d = std::abs(int(a[c]) - (int(p[c]) + int(q[c]) + 1) / 2);
-                sum += d;
-                worst = std::max(worst, d);
-                unchanged += std::abs(int(a[c]) - int(p[c]));
-            }
-        }
-    EXPECT_LT(sum / (3.0 * w * h), 1.5) << "not half the photo over half of it upside down";
-    EXPECT_LE(worst, 8);
-    EXPECT_GT(unchanged / (3.0 * w * h), 10.0) << "the picture did not change";
+// GRADIENT reached by name: its overlay preset chosen, colour 1 picked by a drag in the colour popover's square,
+// applied. The file is the gradient formula over the photo with the colour the square's lift reported: the
+// start colour's hue, saturation and brightness from where the finger left the square.
+TEST_F(EditorHeadlessTest, AGradientColourPickedInItsPopoverIsTheOneApplied) {
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("gradient-colour.txt", before, after));
+
+    // Where the popover showed its square, from the views the script dumped while it was up.
+    std::ifstream dump(home / "views.txt");
+    Rect square;
+    for (std::string line; std::getline(dump, line);) {
+        const size_t at = line.find("@colorSquare (");
+        double x, y, w, h;
+        if (at != std::string::npos &&
+            std::sscanf(line.c_str() + at, "@colorSquare (%lf, %lf, %lf, %lf)", &x, &y, &w, &h) == 4)
+            square = {x, y, w, h};
+    }
+    ASSERT_GT(square.width(), 0) << "the colour popover was not shown";
+    const Point lift{230, 150};  // the drag's end in gradient-colour.txt
+    const HSBColor reported{0, std::clamp((lift.x - square.minX()) / square.width(), 0.0, 1.0),
+                            std::clamp(1 - (lift.y - square.minY()) / square.height(), 0.0, 1.0)};
+    const Color c1 = reported.toColor();
+    ASSERT_GT(reported.saturation, 0.5);
+    ASSERT_LT(reported.brightness, 0.95) << "the drag should leave a colour unlike the start colour";
+
+    const int h = before->pixelHeight();
+    const Steps s = stepsFrom(*before, *after, [&](int x, int y) {
+        const uint8_t* p = before->pixel(x, y);
+        const gradient::Rgb e = gradient::mgradient({p[0] / 255.0, p[1] / 255.0, p[2] / 255.0}, 1.0 - (y + 0.5) / h,
+                                                    1, 1.0, {c1.r, c1.g, c1.b}, {0, 1, 0});
+        auto step = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+        return std::array<int, 3>{step(e.r), step(e.g), step(e.b)};
+    });
+    EXPECT_LT(s.mean, 1.5) << "not the gradient of the picked colour";
+    EXPECT_LE(s.worst, 12) << "overlay doubles the JPEG's own steps in the bright half";
+    EXPECT_GT(s.changed, 10.0) << "the picture did not change";
 }
 
 // LIGHT stands in a menu on one model only; chosen by name and applied at its first preset, the file is the white
 // glow of the photo as the file held it before, within what JPEG moves each way.
 TEST_F(EditorHeadlessTest, LightChosenByNameAppliesItsWhiteGlow) {
-    EditorRun opened = run("import-photo.txt");
-    ASSERT_EQ(opened.status, 0) << opened.output;
-    ImagePtr before = ImageDecoder::decodeFile(workingImageFile().string());
-    EditorRun edited = run("light-apply.txt");
-    ASSERT_EQ(edited.status, 0) << edited.output;
-    ImagePtr after = ImageDecoder::decodeFile(workingImageFile().string());
-    ASSERT_TRUE(before && after);
-    ASSERT_EQ(after->pixelWidth(), before->pixelWidth());
-    ASSERT_EQ(after->pixelHeight(), before->pixelHeight());
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("light-apply.txt", before, after));
 
     const formula::Texture photo(*before);
     long outside = 0;
@@ -280,14 +373,8 @@ TEST_F(EditorHeadlessTest, LightChosenByNameAppliesItsWhiteGlow) {
 // HALFTONE chosen from the styles menu, its newsprint preset picked in its popover and applied: the file holds
 // only the paper, the ink and their mixes along dot edges, and over areas of a few dots its tone follows the photo.
 TEST_F(EditorHeadlessTest, HalftoneFromTheStylesMenuPrintsThePhotoInDots) {
-    EditorRun opened = run("import-photo.txt");
-    ASSERT_EQ(opened.status, 0) << opened.output;
-    ImagePtr before = ImageDecoder::decodeFile(workingImageFile().string());
-    EditorRun edited = run("halftone-apply.txt");
-    ASSERT_EQ(edited.status, 0) << edited.output;
-    ImagePtr after = ImageDecoder::decodeFile(workingImageFile().string());
-    ASSERT_TRUE(before && after);
-    ASSERT_EQ(after->pixelWidth(), before->pixelWidth());
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("halftone-apply.txt", before, after));
 
     // Newsprint's paper and ink, in steps of 255.
     const double paper[3] = {0.93 * 255, 0.91 * 255, 0.84 * 255}, ink[3] = {0.17 * 255, 0.17 * 255, 0.19 * 255};

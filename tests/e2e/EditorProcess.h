@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,7 +37,8 @@ public:
         for (char** e = environ; *e; ++e) {
             std::string v = *e;
             if (v.rfind("HOME=", 0) == 0 || v.rfind("XDG_", 0) == 0 || v.rfind("VISTELUNE_BUNDLE=", 0) == 0 ||
-                v.rfind("DISPLAY=", 0) == 0 || v.rfind("SDL_VIDEODRIVER=", 0) == 0)
+                v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+                v.rfind("SDL_VIDEODRIVER=", 0) == 0)
                 continue;
             env.push_back(v);
         }
@@ -77,14 +79,18 @@ public:
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end) {
             int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            struct rusage usage {};
+            if (wait4(pid_, &status, WNOHANG, &usage) == pid_) {
                 exited_ = true;
+                maxResidentKilobytes_ = usage.ru_maxrss;
                 return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return -1;
     }
+    // The most memory the editor held at once, once it has exited.
+    long maxResidentKilobytes() const { return maxResidentKilobytes_; }
     bool running() {
         int status = 0;
         if (exited_ || waitpid(pid_, &status, WNOHANG) != 0) return false;
@@ -101,6 +107,7 @@ private:
     std::filesystem::path log_;
     pid_t pid_ = 0;
     bool exited_ = false;
+    long maxResidentKilobytes_ = 0;
 };
 
 }  // namespace vl::test

@@ -50,8 +50,12 @@ ImagePtr runAdjustShader(const std::string& shader, const Image& image, const ad
 
 std::vector<float> runAdjustShaderFloat(const std::string& shader, const Image& image,
                                         const adjust::Uniforms& uniforms) {
-    OffscreenTarget target(image.pixelWidth(), image.pixelHeight(), true);
-    if (!drawAdjusted(shader, image, uniforms)) return {};
+    return drawFloat(image.pixelWidth(), image.pixelHeight(), [&] { return drawAdjusted(shader, image, uniforms); });
+}
+
+std::vector<float> drawFloat(int w, int h, const std::function<bool()>& draw) {
+    OffscreenTarget target(w, h, true);
+    if (!draw()) return {};
     return target.readFloats();
 }
 

@@ -168,6 +168,7 @@ TEST_F(EffectBaseRenderTest, AHeldSliderLiftedAfterItsEffectWentCallsNothing) {
     // Lifted where the slider, now off screen, takes it for a lift inside.
     fingers.up(sliders[0]->convertPointToView({100, 5}, nullptr));
     EXPECT_EQ(frames, 0) << "the lift reached the effect that went";
+    view->layer().setPresentCallback({});  // the tear-down renders after `frames` has gone
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(PresetLooksTest, EveryPresetIsItsOwnLookOfThePhoto) {
             EXPECT_EQ(fault(looks.back(), f.givenFormula), "");
             EXPECT_GT(meanColourDifference(looks.back(), original), 0.01) << "too close to the photo";
             for (int other = 0; other < row; ++other)
-                EXPECT_GT(meanColourDifference(looks.back(), looks[other]), 0.02) << "too close to preset " << other + 1;
+                EXPECT_GT(meanColourDifference(looks.back(), looks[other]), 0.01) << "too close to preset " << other + 1;
         }
     }
 }

@@ -105,7 +105,7 @@ TEST_F(DispatchTest, CropPutsUpTheCropViewUntilTheNextChoice) {
     choose("CROP");
     ASSERT_NE(dynamic_cast<Nothing*>(r->currentEffect()), nullptr);
     EXPECT_TRUE(r->getIsCroping());
-    CropView* crop = view->cropView();
+    auto* crop = dynamic_cast<CropView*>(view->cropView());
     ASSERT_NE(crop, nullptr);
     EXPECT_EQ(view->subviews().front().get(), crop) << "the lowest subview";
     EXPECT_EQ(crop->frame(), Rect(0, 0, 320, 416)) << "the GL view stands 42 points down: covered exactly";
@@ -118,7 +118,7 @@ TEST_F(DispatchTest, CropPutsUpTheCropViewUntilTheNextChoice) {
 
 TEST_F(DispatchTest, TheCropViewShowsTheWorkingImageFileAndAnswersThePartUnderItsRectangle) {
     choose("CROP");
-    CropView* crop = view->cropView();
+    auto* crop = dynamic_cast<CropView*>(view->cropView());
     ASSERT_NE(crop, nullptr);
     ASSERT_NE(crop->image(), nullptr);
     EXPECT_EQ(crop->image()->pixelWidth(), 1024);

@@ -12,7 +12,7 @@
 #include "platform/base/Bundle.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
-#include "platform/services/Aes.h"
+#include "platform/base/Aes.h"
 #include "support/GLTestContext.h"
 
 namespace vl {

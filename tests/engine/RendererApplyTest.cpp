@@ -104,7 +104,7 @@ TEST_F(ApplyTest, ApplyWithTheCropViewUpOpensTheCrop) {
     shapes.manager.addMask();
     r->setEffect("CROP", nullptr);
     ASSERT_NE(view->cropView(), nullptr);
-    view->cropView()->setCropRectInImage(Rect(100, 50, 200, 120));
+    dynamic_cast<CropView&>(*view->cropView()).setCropRectInImage(Rect(100, 50, 200, 120));
     r->apply();
     EXPECT_FALSE(r->getIsCroping());
     EXPECT_EQ(imageWidth, 200);
@@ -189,7 +189,7 @@ TEST_F(ApplyTest, TransferRecoloursTheWorkingImageFileTowardsThePhoto) {
     r->setSecondImage(photo);
     ASSERT_TRUE(WorkerThread::waitForAll(10));
     RunLoop::main().runPending();
-    ImagePtr expected = installedColorTransfer()(ES2Renderer::loadImageFromDir("Vistelune"), photo);
+    ImagePtr expected = installedColorTransfer()(r->workingImageFile().read(), photo);
     EXPECT_TRUE(imagesNear(*expected, *readTexture(*r->bufferSecondTexture(), 400, 300), 1));
     EXPECT_FALSE(r->getShowSpinnerRender());
 }

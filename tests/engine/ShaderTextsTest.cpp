@@ -32,7 +32,7 @@ ShaderTextForm expectedForm(std::string_view name) {
     return ShaderTextForm::Enciphered;
 }
 
-// Every readable file is in the catalogue in the form the Part gives its name, which is the form the file's first
+// Every readable file is in the catalogue in the form its name is stored in, which is the form the file's first
 // line declares, and reads back exactly without that line (an enciphered text with the spaces that filled its
 // last block).
 TEST(ShaderTextsTest, EveryReadableTextReadsBackFromItsStoredForm) {

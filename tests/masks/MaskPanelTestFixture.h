@@ -2,8 +2,9 @@
 
 // The two mask drawers linked with a real renderer the way the main screen links them: a GL view of the main
 // screen's size (320 x 416 points at scale 2, 42 points below the window's top), both drawers on it, closed,
-// and an effect that paints one opaque colour, so that wherever the composite shows the effect the picture
-// turns that colour. Every presented frame is counted, with the renderer's painting flag at that moment.
+// then put on a window, and an effect that paints one opaque colour, so that wherever the composite shows
+// the effect the picture turns that colour. Every presented frame is counted, with the renderer's painting
+// flag at that moment.
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
@@ -89,11 +90,10 @@ protected:
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(home_);
         std::filesystem::create_directories(home_);
-        ::setenv("XDG_DATA_HOME", home_.c_str(), 1);
         EffectRegistry::install({{"SOLID", makeEffect<SolidEffect>, nullptr, false, false, EffectExtra::None}},
                                 makeEffect<PassThrough>, makeEffect<PassThrough>);
 
-        view = EAGLView::create(Rect(0, 42, 320, 416));
+        view = EAGLView::create(Rect(0, 42, 320, 416), {640, 960}, WorkingImageFile(home_.string()));
         ASSERT_NE(view, nullptr);
         view->layoutSubviews();
         r = view->renderer();
@@ -109,6 +109,10 @@ protected:
         brush->hide();
         r->setBrushMaskManagerView(brush.get());
         brush->setRenderer(r);
+
+        // Then on screen, where the drawers' animations are drawn.
+        window = std::make_shared<Window>(Size{320, 480}, 2);
+        window->addSubview(view);
 
         view->layer().setPresentCallback([this](const ImagePtr& frame) {
             paintingAtPresent.push_back(r->getIsBrushMasking());
@@ -141,12 +145,8 @@ protected:
         return readTexture(*brush->brushMaskManager()->maskTexture(), imageWidth, imageHeight);
     }
 
-    // A window holding the GL view, for touches through the toolkit; points are GL view points.
+    // Touches through the window; points are GL view points.
     void touch(TouchPhase phase, Point inView) {
-        if (!window) {
-            window = std::make_shared<Window>(Size{320, 480}, 2);
-            window->addSubview(view);
-        }
         window->handleTouches({{0, phase, {inView.x, inView.y + 42}}}, RunLoop::main().now());
         RunLoop::main().runPending();
     }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/base/Log.h"
-#include "platform/services/Aes.h"
+#include "platform/base/Aes.h"
 
 namespace vl {
 namespace {

@@ -7,68 +7,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
-
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/base/RunLoop.h"
 #include "platform/front/WindowFront.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
-
-extern char** environ;
+#include "support/PrivateXvfb.h"
 
 namespace vl {
 namespace {
-
-// A private X server on a free display number, stopped with the test.
-class Xvfb {
-public:
-    Xvfb() {
-        for (int n = 90; n < 190; ++n) {
-            char lock[64], socketPath[64], display[16];
-            std::snprintf(lock, sizeof lock, "/tmp/.X%d-lock", n);
-            std::snprintf(socketPath, sizeof socketPath, "/tmp/.X11-unix/X%d", n);
-            std::snprintf(display, sizeof display, ":%d", n);
-            if (std::filesystem::exists(lock) || std::filesystem::exists(socketPath)) continue;
-            std::string prog = "Xvfb";
-            std::string a1 = "-screen", a2 = "0", a3 = "800x1000x24", a4 = "-nolisten", a5 = "tcp";
-            char* argv[] = {prog.data(), display, a1.data(), a2.data(), a3.data(), a4.data(), a5.data(), nullptr};
-            if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, argv, environ) != 0) return;
-            std::string socket = socketPath;
-            for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) {
-                int status;
-                if (waitpid(pid_, &status, WNOHANG) == pid_) {  // lost the race for this number
-                    pid_ = 0;
-                    break;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            if (pid_ && std::filesystem::exists(socket)) {
-                display_ = display;
-                return;
-            }
-            stop();
-        }
-    }
-    ~Xvfb() { stop(); }
-    const std::string& display() const { return display_; }
-
-private:
-    void stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        pid_ = 0;
-    }
-    pid_t pid_ = 0;
-    std::string display_;
-};
 
 std::atomic<int> tapped{0};
 std::atomic<bool> terminated{false};
@@ -81,6 +31,7 @@ public:
         button->setBackgroundColor({0.2f, 0.4f, 0.8f, 1});
         button->addTarget(ControlEvent::TouchUpInside, [](Control*) { ++tapped; });
         app.window()->addSubview(button);
+        app.window()->setBackgroundColor({0.5f, 0.5f, 0.5f, 1});  // so the letterbox's black shows
         return true;
     }
     void willTerminate(Application&) override { terminated = true; }
@@ -108,20 +59,29 @@ bool waitFor(F condition, double seconds) {
     return true;
 }
 
-TEST(FrontWindowTest, StartsTakesAClickAsATouchAndClosesCleanly) {
-    Xvfb x;
-    if (x.display().empty()) {
-        std::cerr << "no Xvfb; using SDL's dummy video driver\n";
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-    } else {
-        setenv("DISPLAY", x.display().c_str(), 1);
-        unsetenv("SDL_VIDEODRIVER");
+// The window front on a private X server (or SDL's dummy driver where there is none), the tiny application
+// launched at scale 2.
+class FrontWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tapped = 0;
+        terminated = false;
+        if (x.display().empty()) {
+            std::cerr << "no Xvfb; using SDL's dummy video driver\n";
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+        } else {
+            setenv("DISPLAY", x.display().c_str(), 1);
+            unsetenv("SDL_VIDEODRIVER");
+        }
+        RunLoop::main().useVirtualClock(false);
+        ASSERT_TRUE(app.launch());
     }
-    RunLoop::main().useVirtualClock(false);
-    Application app(std::make_unique<ClickApp>(), 2);
-    ASSERT_TRUE(app.launch());
-    WindowFront front(app);
+    test::PrivateXvfb x;
+    Application app{std::make_unique<ClickApp>(), 2};
+    WindowFront front{app};
+};
 
+TEST_F(FrontWindowTest, StartsTakesAClickAsATouchAndClosesCleanly) {
     std::atomic<bool> clicked{false}, closed{false};
     std::thread driver([&] {
         if (!waitFor([&] { return front.isRunning() && front.presentedFrames() > 0; }, 20)) {
@@ -151,6 +111,52 @@ TEST(FrontWindowTest, StartsTakesAClickAsATouchAndClosesCleanly) {
     EXPECT_TRUE(terminated);
     EXPECT_TRUE(app.isTerminating());
     EXPECT_GE(front.presentedFrames(), 1);
+}
+
+// Made 400 x 480, the window shows the 640 x 960 screen at half size between two black bands of 40 pixels,
+// and a click lands where the screen is shown.
+TEST_F(FrontWindowTest, AResizedWindowShowsTheScreenLetterboxedAndTakesClicksThroughIt) {
+    std::atomic<bool> resized{false};
+    std::atomic<Uint32> band{1}, button{0};
+    std::thread driver([&] {
+        auto onMain = [](std::function<void()> work) {
+            std::atomic<bool> done{false};
+            RunLoop::main().post([&] {
+                work();
+                done = true;
+            });
+            return waitFor([&] { return done.load(); }, 10);
+        };
+        if (!waitFor([&] { return front.isRunning() && front.presentedFrames() > 0; }, 20)) {
+            front.requestQuit();
+            return;
+        }
+        const int before = front.presentedFrames();
+        onMain([&] { SDL_SetWindowSize(front.sdlWindow(), 400, 480); });
+        resized = waitFor([&] { return front.presentedFrames() > before; }, 10);
+        onMain([&] {
+            SDL_Renderer* r = SDL_GetRenderer(front.sdlWindow());
+            Uint32 px = 0;
+            SDL_Rect at{20, 240, 1, 1};
+            if (SDL_RenderReadPixels(r, &at, SDL_PIXELFORMAT_ARGB8888, &px, 4) == 0) band = px & 0xffffff;
+            at = {200, 122, 1, 1};
+            if (SDL_RenderReadPixels(r, &at, SDL_PIXELFORMAT_ARGB8888, &px, 4) == 0) button = px & 0xffffff;
+        });
+        // The button's centre (160, 122) points: (200, 122) in the window now; (20, 122) is in the band.
+        for (Point p : {Point{20, 122}, Point{200, 122}}) {
+            pushMouse(SDL_MOUSEBUTTONDOWN, int(p.x), int(p.y));
+            pushMouse(SDL_MOUSEBUTTONUP, int(p.x), int(p.y));
+        }
+        waitFor([] { return tapped.load() > 0; }, 10);
+        front.requestQuit();
+    });
+    front.run();
+    driver.join();
+
+    EXPECT_TRUE(resized);
+    EXPECT_EQ(band.load(), 0u);
+    EXPECT_GT(button.load() & 0xff, 150u);  // the button's blue
+    EXPECT_EQ(tapped.load(), 1);
 }
 
 }  // namespace

@@ -100,8 +100,21 @@ TEST_F(SharingSheetTest, WithoutAnItemOnlyCancelIsOffered) {
     EXPECT_EQ(titles(sheet->actionSheet()), (std::vector<std::string>{"Cancel"}));
 }
 
-TEST_F(SharingSheetTest, ASheetAskedForOffScreenIsFreedWhenLetGo) {
+TEST_F(SharingSheetTest, ASheetLivesWhileItsWindowShowsItAndNoLonger) {
     auto offScreen = std::make_shared<View>(Rect{0, 0, 320, 480});
     std::weak_ptr<SharingSheet> weak = SharingSheet::show(item(), offScreen.get(), *service);
-    EXPECT_TRUE(weak.expired());
+    EXPECT_TRUE(weak.expired()) << "asked for off screen";
+
+    weak = SharingSheet::show(item(), screen.get(), *service);
+    ASSERT_FALSE(weak.expired()) << "shown";
+    tapButton(weak.lock()->actionSheet(), 3);
+    ASSERT_FALSE(weak.expired()) << "the full list replaced the favourites";
+
+    auto closing = std::make_unique<Window>();
+    auto view = std::make_shared<View>(Rect{0, 0, 320, 480});
+    closing->addSubview(view);
+    weak = SharingSheet::show(item(), view.get(), *service);
+    ASSERT_FALSE(weak.expired());
+    closing.reset();
+    EXPECT_TRUE(weak.expired()) << "never dismissed, but its window has gone";
 }

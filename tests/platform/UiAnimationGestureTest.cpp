@@ -53,6 +53,24 @@ TEST_F(UiAnimationGestureTest, ModelValuesChangeAtOnceAndDrawingFollowsTheClock)
     EXPECT_NEAR(drawer->presentationFrame().minX(), 100, 1e-9);
 }
 
+// A screen built before it is put in its window (a drawer closed as it is made) shows no leftover of that
+// animation on the first frame, whatever the clock.
+TEST_F(UiAnimationGestureTest, AViewOnNoWindowTakesAnAnimatedChangeAtOnce) {
+    auto screen = std::make_shared<View>(Rect{0, 0, 320, 480});
+    auto drawer = std::make_shared<View>(Rect{0, 300, 320, 400});
+    screen->addSubview(drawer);
+    View::animate(0.3, AnimationCurve::EaseInOut, [&] {
+        drawer->setFrame({0, 480, 320, 50});
+        drawer->setAlpha(0);
+    });
+    window.addSubview(screen);
+    EXPECT_EQ(drawer->presentationFrame(), (Rect{0, 480, 320, 50}));
+    EXPECT_EQ(drawer->presentationAlpha(), 0);
+    // On the window, the next change animates as usual.
+    View::animate(0.3, AnimationCurve::EaseInOut, [&] { drawer->setAlpha(1); });
+    EXPECT_EQ(drawer->presentationAlpha(), 0);
+}
+
 TEST_F(UiAnimationGestureTest, DoubleTapRecognisesOnTheSecondTapOnly) {
     auto screen = std::make_shared<View>(Rect{0, 0, 320, 480});
     window.addSubview(screen);

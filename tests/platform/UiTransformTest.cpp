@@ -88,7 +88,10 @@ TEST(UiTransformTest, QuarterTurnsDrawHitAndTouchWhereTheyShow) {
 
 TEST(UiTransformTest, AFrameGivenToATurnedViewSizesItsBoundsTurned) {
     test::freshClock();
-    View view(Rect{0, 0, 980, 45});
+    Window window;  // animations are drawn on a window
+    auto turned = std::make_shared<View>(Rect{0, 0, 980, 45});
+    window.addSubview(turned);
+    View& view = *turned;
     view.setTransform(AffineTransform::rotation(-kPi / 2));
     EXPECT_EQ(view.frame(), (Rect{467.5, -467.5, 45, 980}));  // turned about its centre
     view.setFrame({4, 0, 1280, 45});

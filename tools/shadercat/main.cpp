@@ -17,7 +17,7 @@
 
 #include "engine/Base64.h"
 #include "tools/shadercat/ShaderSource.h"
-#include "platform/services/Aes.h"
+#include "platform/base/Aes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/services/Aes.h"
+#include "platform/base/Aes.h"
 
 #include <openssl/evp.h>
 
