@@ -128,7 +128,8 @@ WhiteRange white(const Texture& picture, int x, int y, double r, double margin) 
 }
 
 Colour sketch(const Texture& picture, const Texture& penTexture, int x, int y, int mode) {
-    const auto [px, py] = picture.centre(x, y);
+    const std::array<double, 2> p = picture.centre(x, y);
+    const double px = p[0], py = p[1];
     const Colour o = picture.sample(px, py);
     const double d = 1.0 / picture.width();
     auto I = [&](double dx, double dy) { return intensity(picture, px + dx, py + dy); };
