@@ -391,13 +391,13 @@ TEST_F(EditorHeadlessTest, HalftoneFromTheStylesMenuPrintsThePhotoInDots) {
                     const uint8_t* q = after->pixel(x, y);
                     a += 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2];
                     b += 0.2126 * q[0] + 0.7152 * q[1] + 0.0722 * q[2];
-                    // The distance from the segment between paper and ink.
-                    double t = 0, along = 0, length = 0;
+                    // The distance from the segment between ink and paper.
+                    double along = 0, length = 0;
                     for (int c = 0; c < 3; ++c) {
                         along += (q[c] - ink[c]) * (paper[c] - ink[c]);
                         length += (paper[c] - ink[c]) * (paper[c] - ink[c]);
                     }
-                    t = std::clamp(along / length, 0.0, 1.0);
+                    const double t = std::clamp(along / length, 0.0, 1.0);
                     double distance = 0;
                     for (int c = 0; c < 3; ++c) distance += std::pow(q[c] - (ink[c] + t * (paper[c] - ink[c])), 2);
                     offTheInks += std::sqrt(distance) > 12;
