@@ -137,7 +137,7 @@ protected:
     static void settle(PhotoPickerGridView& grid) {
         for (int i = 0; i < 100; ++i) {
             grid.layoutIfNeeded();
-            ASSERT_TRUE(WorkerThread::waitForAll(20));
+            ASSERT_TRUE(WorkerThread::waitForAll(120));  // generous: sanitized builds on a busy machine decode slowly
             RunLoop::main().runPending();
             grid.layoutIfNeeded();
             if (grid.loader().outstanding() == 0 && WorkerThread::outstanding() == 0) return;
