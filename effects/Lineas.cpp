@@ -8,9 +8,10 @@ namespace vl {
 
 namespace {
 
+// By preset row.
 constexpr std::array<std::string_view, 14> kPrograms = {
-    "lines0", "lines1", "lines2",      "lines3",      "lines4", "lines5", "bline2",
-    "bline",  "whiteslines", "blacklines", "right", "left",   "tria1",  "blackcubes",
+    "lines0", "lines1", "lines2", "lines3", "lines4", "lines5", "bline2",
+    "bline", "whiteslines", "blacklines", "right", "left", "tria1", "blackcubes",
 };
 
 }  // namespace

@@ -7,7 +7,8 @@ Waves::Waves() {
     modesAmount = 5;
     featuresAmount = 1;
     // The base sends "radius" from the Feature slider, which is the first one.
-    setSliders({{.caption = "Feature", .value = &radius}, {.caption = "Direction", .value = &direction, .uniform = "direction"}},
+    setSliders({{.caption = "Feature", .value = &radius},
+                {.caption = "Direction", .value = &direction, .uniform = "direction"}},
                0.7);
 }
 

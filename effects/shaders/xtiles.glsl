@@ -42,7 +42,9 @@ void main() {
         source = (id + 0.5 + local * (0.55 + 0.8 * dot(local, local))) * tile;
         grout = 1.0 - smoothstep(0.03 - pixel, 0.03 + pixel, edge);
         groutColour = vec3(0.12, 0.13, 0.14);
-        light = 0.3 * smoothstep(0.3, 0.0, length(local - vec2(-0.22, 0.22))) - 0.35 * smoothstep(0.3, 0.5, max(abs(local.x), abs(local.y)));
+        // A highlight towards the top left, and the block's rim darker.
+        light = 0.3 * smoothstep(0.3, 0.0, length(local - vec2(-0.22, 0.22))) -
+                0.35 * smoothstep(0.3, 0.5, max(abs(local.x), abs(local.y)));
         variation = 1.0;
     } else {
         // Pointy-topped hexagons of width 1 tile: two offset rectangular lattices, the nearer centre wins.

@@ -60,7 +60,8 @@ std::string fault(const std::vector<float>& v, bool mayLeaveRange) {
         const std::string where = " at value " + std::to_string(i);
         if (!std::isfinite(v[i])) return "not finite" + where;
         if (i % 4 == 3 && std::abs(v[i] - 1.0f) > 1e-5f) return "alpha " + std::to_string(v[i]) + where;
-        if (!mayLeaveRange && (v[i] < -1e-5f || v[i] > 1.0f + 1e-5f)) return "out of range " + std::to_string(v[i]) + where;
+        if (!mayLeaveRange && (v[i] < -1e-5f || v[i] > 1.0f + 1e-5f))
+            return "out of range " + std::to_string(v[i]) + where;
     }
     return "";
 }
@@ -115,7 +116,8 @@ TEST_F(PresetLooksTest, EveryPresetIsItsOwnLookOfThePhoto) {
             EXPECT_EQ(fault(looks.back(), f.givenFormula), "");
             EXPECT_GT(meanColourDifference(looks.back(), original), 0.01) << "too close to the photo";
             for (int other = 0; other < row; ++other)
-                EXPECT_GT(meanColourDifference(looks.back(), looks[other]), 0.01) << "too close to preset " << other + 1;
+                EXPECT_GT(meanColourDifference(looks.back(), looks[other]), 0.01)
+                    << "too close to preset " << other + 1;
         }
     }
 }
@@ -159,7 +161,8 @@ TEST_F(PresetLooksTest, StraightTurnsWithoutShowingACorner) {
         const std::vector<float> turned = drawn(*straight);
         EXPECT_EQ(fault(turned, false), "");
         int framed = 0;
-        for (size_t i = 0; i < turned.size(); i += 4) framed += turned[i] > turned[i + 1] + 0.15f && turned[i + 2] < 0.7f;
+        for (size_t i = 0; i < turned.size(); i += 4)
+            framed += turned[i] > turned[i + 1] + 0.15f && turned[i + 2] < 0.7f;
         EXPECT_LT(framed, W * H / 100) << "a corner of the turned picture shows";
         EXPECT_GT(framed, 0) << "zoomed further than the turn needs";
         // The middle stays where it was.

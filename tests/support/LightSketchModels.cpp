@@ -140,8 +140,9 @@ Colour sketch(const Texture& picture, const Texture& penTexture, int x, int y, i
     const double w = picture.width(), h = picture.height();
     if (mode == 0) {
         const Colour red = pen(penTexture, px, py, w, h, o[0]);
-        const Colour strokes =
-            times(times(red, red), times(pen(penTexture, px, py, w, h, o[2] + 45.0), pen(penTexture, px, py, w, h, o[1] + 90.0)));
+        const Colour blue = pen(penTexture, px, py, w, h, o[2] + 45.0);
+        const Colour green = pen(penTexture, px, py, w, h, o[1] + 90.0);
+        const Colour strokes = times(times(red, red), times(blue, green));
         Colour a = overlay(times(o, e), strokes);
         a = mixc(a, o, lumaOf(o));
         return clamp01(vibrance(a, -0.6));
