@@ -5,7 +5,7 @@
 namespace vl {
 
 Deforms::Deforms() {
-    loadStartProgram();
+    loadProgram(0);
     modesAmount = 5;
     featuresAmount = 1;
 }
@@ -15,6 +15,6 @@ void Deforms::initializeSliders(View* strip) {
     centerSlider(slRadius);
 }
 
-std::string Deforms::programText(int mode) const { return builtInText(mode <= 0 ? "xplanets" : "deforms"); }
+void Deforms::loadProgram(int mode) { loadWithBuiltInText(mode <= 0 ? "xplanets" : "deforms"); }
 
 }  // namespace vl

@@ -12,7 +12,7 @@ public:
     void initializeSliders(View* strip) override;
 
 protected:
-    std::string programText(int mode) const override;
+    void loadProgram(int mode) override;
 };
 
 }  // namespace vl

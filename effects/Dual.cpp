@@ -3,11 +3,11 @@
 namespace vl {
 
 Dual::Dual() {
-    loadStartProgram();
+    loadProgram(0);
     modesAmount = 2;
     featuresAmount = 1;
 }
 
-std::string Dual::programText(int mode) const { return builtInText(mode >= 1 ? "xmulti" : "xdual"); }
+void Dual::loadProgram(int mode) { loadWithBuiltInText(mode >= 1 ? "xmulti" : "xdual"); }
 
 }  // namespace vl

@@ -5,27 +5,25 @@
 namespace vl {
 
 Glow::Glow() {
-    loadStartProgram();
+    loadProgram(0);
     modesAmount = 4;
     featuresAmount = 1;
 }
 
-std::string Glow::programText(int mode) const {
+void Glow::loadProgram(int mode) {
     switch (mode) {
-    case 1: return builtInText("xboketa");
-    case 2: return builtInText("xrays");
-    case 3: return builtInText("xglow");
-    case 4: return builtInText("xglow2");
-    default: return builtInText("introwhite") + builtInText("white");
+    case 1: loadWithBuiltInText("xboketa"); break;
+    case 2: loadWithBuiltInText("xrays"); break;
+    case 3: loadWithBuiltInText("xglow"); break;
+    case 4: loadWithBuiltInText("xglow2"); break;
+    default: loadWithBuiltInText({"introwhite", "white"}); break;
     }
+    // The bokeh and the rays act only when the slider is lifted.
+    if (slRadius && (mode == 1 || mode == 2)) slRadius->setContinuous(false);
 }
 
 void Glow::beforeProgramSwitch() {
     if (slRadius) slRadius->setContinuous(true);
-}
-
-void Glow::afterProgramSwitch() {
-    if (slRadius && (mode == 1 || mode == 2)) slRadius->setContinuous(false);
 }
 
 }  // namespace vl

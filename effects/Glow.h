@@ -12,9 +12,8 @@ public:
     Glow();
 
 protected:
-    std::string programText(int mode) const override;
+    void loadProgram(int mode) override;
     void beforeProgramSwitch() override;
-    void afterProgramSwitch() override;
 };
 
 }  // namespace vl

@@ -17,15 +17,15 @@ constexpr std::array<std::string_view, 14> kPrograms = {
 }  // namespace
 
 Lineas::Lineas() {
-    loadStartProgram();
+    loadProgram(0);
     modesAmount = 9;
     setSliders({{.caption = "Size 1", .value = &radius, .uniform = "radius"},
                 {.caption = "Size 2", .value = &radius2, .uniform = "radius2"}},
                0.7);
 }
 
-std::string Lineas::programText(int mode) const {
-    return builtInText(kPrograms[std::clamp(mode, 0, static_cast<int>(kPrograms.size()) - 1)]);
+void Lineas::loadProgram(int mode) {
+    loadWithBuiltInText(kPrograms[std::clamp(mode, 0, static_cast<int>(kPrograms.size()) - 1)]);
 }
 
 }  // namespace vl

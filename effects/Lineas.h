@@ -11,7 +11,7 @@ public:
     Lineas();
 
 protected:
-    std::string programText(int mode) const override;
+    void loadProgram(int mode) override;
 
 private:
     float radius2 = 1;  // the Size 2 slider's value, sent as "radius2"

@@ -6,11 +6,10 @@ namespace vl {
 
 void ProgramByPreset::modePicked(const std::string& text) {
     mode = modeValue(text);
-    actualPass = 1;
+    if (!keepsPass) actualPass = 1;
     beforeProgramSwitch();
     destroyShader();
-    loadWithShaderString(programText(static_cast<int>(mode)));
-    afterProgramSwitch();
+    loadProgram(static_cast<int>(mode));
     if (m_renderer) m_renderer->renderImage(false);
 }
 

@@ -13,14 +13,13 @@ public:
     void modePicked(const std::string& text) override;
 
 protected:
-    // The GLSL of the program for a mode; any integer may come, the list's rows are 0 up.
-    virtual std::string programText(int mode) const = 0;
+    // Loads the program of a mode; any integer may come, the list's rows are 0 up. The subclass's
+    // constructor loads mode 0's, which the effect starts with.
+    virtual void loadProgram(int mode) = 0;
     // After mode and the pass are set, before the old program goes.
     virtual void beforeProgramSwitch() {}
-    // Once the new program is built, before the render.
-    virtual void afterProgramSwitch() {}
-    // For the subclass's constructor: the program of mode 0, which the effect starts with.
-    void loadStartProgram() { loadWithShaderString(programText(0)); }
+
+    bool keepsPass = false;  // a choice leaves actualPass as it is instead of setting it to 1
 };
 
 }  // namespace vl

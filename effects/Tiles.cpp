@@ -3,11 +3,11 @@
 namespace vl {
 
 Tiles::Tiles() {
-    loadStartProgram();
+    loadProgram(0);
     modesAmount = 3;
     featuresAmount = 1;
 }
 
-std::string Tiles::programText(int mode) const { return builtInText(mode >= 3 ? "xnose" : "xtiles"); }
+void Tiles::loadProgram(int mode) { loadWithBuiltInText(mode >= 3 ? "xnose" : "xtiles"); }
 
 }  // namespace vl

@@ -11,7 +11,7 @@ public:
     Tiles();
 
 protected:
-    std::string programText(int mode) const override;
+    void loadProgram(int mode) override;
 };
 
 }  // namespace vl

@@ -54,9 +54,9 @@ std::vector<float> runAdjustShaderFloat(const std::string& shader, const Image& 
 }
 
 std::vector<float> drawFloat(int w, int h, const std::function<bool()>& draw) {
-    OffscreenTarget target(w, h, true);
-    if (!draw()) return {};
-    return target.readFloats();
+    FloatTarget target(w, h);
+    if (!target.complete() || !draw()) return {};
+    return target.read();
 }
 
 ImagePtr coffeePhoto() {

@@ -43,11 +43,10 @@ GLuint passThroughProgram();
 // A texture of the image, bottom row first (t = 0 is the image's bottom row), linear, clamped.
 GLuint uploadTexture(const Image& image);
 
-// A frame buffer drawing into a w x h RGBA texture (8-bit, or 32-bit float channels, which keep what a shader
-// writes unclamped), cleared to transparent black on construction.
+// A frame buffer drawing into a w x h RGBA texture, cleared to transparent black on construction.
 class OffscreenTarget {
 public:
-    OffscreenTarget(int width, int height, bool floats = false);
+    OffscreenTarget(int width, int height);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
@@ -58,10 +57,27 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     ImagePtr read() const;  // binds, then readFramebuffer
-    std::vector<float> readFloats() const;  // a float target's RGBA values, top row first
 
 private:
     int width_, height_;
+    GLuint texture_ = 0, framebuffer_ = 0;
+};
+
+// A frame buffer drawing into a w x h texture of 32-bit floats, cleared to transparent black and bound on
+// construction, so a test sees the values a shader wrote before any rounding or clamping (NaN included).
+class FloatTarget {
+public:
+    FloatTarget(int width, int height);
+    ~FloatTarget();
+    FloatTarget(const FloatTarget&) = delete;
+    FloatTarget& operator=(const FloatTarget&) = delete;
+
+    bool complete() const { return complete_; }  // false (and a test failure) when this GL has no float target
+    std::vector<float> read() const;              // RGBA floats, top row first
+
+private:
+    int width_, height_;
+    bool complete_ = false;
     GLuint texture_ = 0, framebuffer_ = 0;
 };
 
