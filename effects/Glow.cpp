@@ -18,7 +18,7 @@ void Glow::loadProgram(int mode) {
     case 4: loadWithBuiltInText("xglow2"); break;
     default: loadWithBuiltInText({"introwhite", "white"}); break;
     }
-    // The bokeh and the rays act only when the slider is lifted.
+    // Not continuous after the bokeh's and the rays' programs, continuous after the others'.
     if (slRadius && (mode == 1 || mode == 2)) slRadius->setContinuous(false);
 }
 
