@@ -1,11 +1,16 @@
 #include "effects/EffectCatalogue.h"
 
 #include "effects/Auto.h"
+#include "effects/BandW.h"
 #include "effects/Bleach.h"
 #include "effects/ColorTransfer.h"
 #include "effects/ColorVignette.h"
+#include "effects/Colora.h"
+#include "effects/Colorb.h"
+#include "effects/Colorc.h"
 #include "effects/Deforms.h"
 #include "effects/Dual.h"
+#include "effects/Duotone.h"
 #include "effects/Edges.h"
 #include "effects/Enhance.h"
 #include "effects/Flip.h"
@@ -15,6 +20,7 @@
 #include "effects/Halftone.h"
 #include "effects/Input.h"
 #include "effects/Lineas.h"
+#include "effects/Lomo.h"
 #include "effects/LuBorder.h"
 #include "effects/MGradient.h"
 #include "effects/Nothing.h"
@@ -28,6 +34,7 @@
 #include "effects/Straight.h"
 #include "effects/Test.h"
 #include "effects/Tiles.h"
+#include "effects/Tint.h"
 #include "effects/Tritone.h"
 #include "effects/Warp.h"
 #include "effects/Waves.h"
@@ -52,10 +59,10 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "SEPIA", .make = make<Sepish>, .auxImage = "sepia.png", .overlay = false, .presets = "sepish"},
     {.name = "ENHANCE", .make = make<Enhance>, .overlay = false, .presets = "enhance"},
     {.name = "PASTEL", .make = make<Pastel>, .auxImage = "tinta.png", .overlay = false, .presets = "pastel"},
-    {.name = "B&W", .auxImage = "tinta.png", .overlay = false, .presets = "bandw"},
+    {.name = "B&W", .make = make<BandW>, .auxImage = "tinta.png", .overlay = false, .presets = "bandw"},
     {.name = "BW&C", .make = make<BWColor>, .overlay = false},
     {.name = "BLEACH", .make = make<Bleach>, .overlay = false},
-    {.name = "DUOTONE", .auxImage = "bwcurve.png", .overlay = false, .presets = "duotone"},
+    {.name = "DUOTONE", .make = make<Duotone>, .auxImage = "bwcurve.png", .overlay = false, .presets = "duotone"},
     {.name = "TRITONE", .make = make<Tritone>, .auxImage = "bwcurve.png"},
     {.name = "GRADIENT", .make = make<MGradient>, .presets = "gradient"},
     {.name = "MATCH", .extra = X::Match},
@@ -73,11 +80,11 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "ESCHER", .presets = "escher"},
     {.name = "WAVES", .make = make<Waves>, .presets = "waves"},
     {.name = "WARP", .make = make<Warp>, .extra = X::Warp},
-    {.name = "COLORS", .auxImage = "newcolors.png", .overlay = false, .presets = "colora"},
-    {.name = "COLORS II", .auxImage = "effect1.png", .overlay = false, .presets = "colorb"},
-    {.name = "COLORS III", .auxImage = "uno.png", .overlay = false, .presets = "colorc"},
-    {.name = "LOMO", .auxImage = "tinta.png", .overlay = false, .presets = "lomo"},
-    {.name = "TINT", .auxImage = "tint.png", .overlay = false, .presets = "tint"},
+    {.name = "COLORS", .make = make<Colora>, .auxImage = "newcolors.png", .overlay = false, .presets = "colora"},
+    {.name = "COLORS II", .make = make<Colorb>, .auxImage = "effect1.png", .overlay = false, .presets = "colorb"},
+    {.name = "COLORS III", .make = make<Colorc>, .auxImage = "uno.png", .overlay = false, .presets = "colorc"},
+    {.name = "LOMO", .make = make<Lomo>, .auxImage = "tinta.png", .overlay = false, .presets = "lomo"},
+    {.name = "TINT", .make = make<Tint>, .auxImage = "tint.png", .overlay = false, .presets = "tint"},
     {.name = "BORDERS", .make = make<LuBorder>},
     {.name = "TEXTURES", .auxImage = "paper8.jpg", .tiled = true, .presets = "textures"},
     {.name = "VIGNETTE", .make = make<ColorVignette>, .presets = "vig"},

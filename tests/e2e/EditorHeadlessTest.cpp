@@ -351,6 +351,33 @@ TEST_F(EditorHeadlessTest, AGradientColourPickedInItsPopoverIsTheOneApplied) {
     EXPECT_GT(s.changed, 10.0) << "the picture did not change";
 }
 
+// B&W from the colour menu (scrolled into view), its second preset chosen in the popover, applied: the file is
+// the red filter's grey, printed hard, through the neutral film curve, and grey in every pixel.
+TEST_F(EditorHeadlessTest, BAndWsRedFilterPresetAppliedFromTheColourMenuLeavesTheFileGrey) {
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("bw-preset-apply.txt", before, after));
+    // Schlick's gain of slope 1.6 at mid-grey, then the film curve.
+    auto hard = [](double x) {
+        const double a = 0.6;
+        return x < 0.5 ? x / (a * (1 - 2 * x) + 1) : 1 - (1 - x) / (a * (2 * x - 1) + 1);
+    };
+    auto film = [](double v) { return v + 0.55 * (v * v * (3 - 2 * v) - v); };
+    const Steps s = stepsFrom(*before, *after, [&](int x, int y) {
+        const uint8_t* p = before->pixel(x, y);
+        const int grey = int(std::lround(film(hard((0.68 * p[0] + 0.32 * p[1]) / 255.0)) * 255.0));
+        return std::array<int, 3>{grey, grey, grey};
+    });
+    EXPECT_LT(s.mean, 3.0) << "not the red filter's print";
+    EXPECT_GT(s.changed, 10.0) << "the picture did not change";
+    long notGrey = 0;
+    for (int y = 0; y < after->pixelHeight(); ++y)
+        for (int x = 0; x < after->pixelWidth(); ++x) {
+            const uint8_t* q = after->pixel(x, y);
+            notGrey += std::max({q[0], q[1], q[2]}) - std::min({q[0], q[1], q[2]}) > 2;
+        }
+    EXPECT_EQ(notGrey, 0);
+}
+
 // LIGHT stands in a menu on one model only; chosen by name and applied at its first preset, the file is the white
 // glow of the photo as the file held it before, within what JPEG moves each way.
 TEST_F(EditorHeadlessTest, LightChosenByNameAppliesItsWhiteGlow) {
