@@ -1,12 +1,16 @@
 #include "effects/EffectCatalogue.h"
 
+#include "effects/Blend.h"
 #include "effects/ColorTransfer.h"
 #include "effects/ColorVignette.h"
 #include "effects/Flip.h"
 #include "effects/Input.h"
 #include "effects/LuBorder.h"
+#include "effects/LuTextures.h"
 #include "effects/MGradient.h"
+#include "effects/Match.h"
 #include "effects/Nothing.h"
+#include "effects/Refract.h"
 #include "effects/SliderAdjustments.h"
 #include "effects/Tritone.h"
 #include "effects/Warp.h"
@@ -26,8 +30,8 @@ using X = EffectExtra;
 constexpr EffectCatalogueRow kRows[] = {
     {.name = "INPUT", .make = make<Input>, .overlay = false},
     {.name = "TEST", .auxImage = "sepia.png", .presets = "sepish"},
-    {.name = "BLEND", .auxImage = "trans.png", .presets = "blend"},
-    {.name = "GLASS", .auxImage = "mv0.jpg", .presets = "glass"},
+    {.name = "BLEND", .make = make<Blend>, .auxImage = "trans.png", .presets = "blend"},
+    {.name = "GLASS", .make = make<Refract>, .auxImage = "mv0.jpg", .presets = "glass"},
     {.name = "SEPIA", .auxImage = "sepia.png", .overlay = false, .presets = "sepish"},
     {.name = "ENHANCE", .overlay = false, .presets = "enhance"},
     {.name = "PASTEL", .auxImage = "tinta.png", .overlay = false, .presets = "pastel"},
@@ -37,7 +41,7 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "DUOTONE", .auxImage = "bwcurve.png", .overlay = false, .presets = "duotone"},
     {.name = "TRITONE", .make = make<Tritone>, .auxImage = "bwcurve.png"},
     {.name = "GRADIENT", .make = make<MGradient>, .presets = "gradient"},
-    {.name = "MATCH", .extra = X::Match},
+    {.name = "MATCH", .make = make<Match>, .extra = X::Match},
     {.name = "EXPOSURE", .make = make<Exposure>},
     {.name = "VIBRANCE", .make = make<Vibrance>},
     {.name = "SATURATE", .make = make<Saturate>},
@@ -58,7 +62,7 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "LOMO", .auxImage = "tinta.png", .overlay = false, .presets = "lomo"},
     {.name = "TINT", .auxImage = "tint.png", .overlay = false, .presets = "tint"},
     {.name = "BORDERS", .make = make<LuBorder>},
-    {.name = "TEXTURES", .auxImage = "paper8.jpg", .tiled = true, .presets = "textures"},
+    {.name = "TEXTURES", .make = make<LuTextures>, .auxImage = "paper8.jpg", .tiled = true, .presets = "textures"},
     {.name = "VIGNETTE", .make = make<ColorVignette>, .presets = "vig"},
     {.name = "GRAIN", .presets = "noise"},
     {.name = "BLUR", .presets = "blur"},

@@ -58,18 +58,16 @@ PresetChooserMaker& chooserMaker() {
     return maker;
 }
 
-// The integer value of a decimal text as a person would read it: leading blanks and a sign allowed, digits
-// up to the first other character, 0 when there are none, clamped to the int range.
-int integerValue(const std::string& text) {
+}  // namespace
+
+MultiProgramUI::MultiProgramUI() = default;
+
+int MultiProgramUI::integerValue(const std::string& text) {
     long v = std::strtol(text.c_str(), nullptr, 10);
     if (v > INT_MAX) return INT_MAX;
     if (v < INT_MIN) return INT_MIN;
     return static_cast<int>(v);
 }
-
-}  // namespace
-
-MultiProgramUI::MultiProgramUI() = default;
 
 MultiProgramUI::~MultiProgramUI() {
     // Controls may outlive the effect for a moment (a touched one stays with the window until the finger

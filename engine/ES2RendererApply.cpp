@@ -4,6 +4,7 @@
 #include "engine/ColorMatchDelegate.h"
 #include "engine/EAGLView.h"
 #include "engine/ES2Renderer.h"
+#include "engine/GLTexture.h"
 #include "engine/RendererLinks.h"
 #include "engine/WrapManager.h"
 #include "platform/base/Log.h"
@@ -44,25 +45,28 @@ void ES2Renderer::saveImage(View* view) {
     renderOpacity(false);
 }
 
-void ES2Renderer::setSecondImage(const ImagePtr& photo) {
+void ES2Renderer::setSecondImage(const PhotoPtr& photo) {
     showSpinnerRender = true;
+    // The limit is read here, where the context is current; the worker decodes the photo within it.
+    const int maxSide = GLTexture::maxTextureSize();
     std::weak_ptr<bool> alive = aliveToken_;
-    if (!WorkerThread::start([this, alive, file = workingImageFile_, photo] { myMethod(this, alive, file, photo); }))
+    if (!WorkerThread::start(
+            [this, alive, file = workingImageFile_, photo, maxSide] { myMethod(this, alive, file, photo, maxSide); }))
         showSpinnerRender = false;
     render();
 }
 
-// On the worker: reads only the working-image file and the photo; the result goes back through the main queue,
-// and is dropped there when the renderer has gone meanwhile.
+// On the worker: reads only the working-image file and the photo, decoded whole unless it is beyond the texture
+// limit or the decoders' pixel cap; the result goes back through the main queue, and is dropped there when the
+// renderer has gone meanwhile.
 void ES2Renderer::myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const WorkingImageFile& file,
-                           const ImagePtr& photo) {
+                           const PhotoPtr& photo, int maxSide) {
     ImagePtr result;
     ColorTransferFunction transfer = installedColorTransfer();
-    ImagePtr source = file.read();
-    if (!source || !photo || !transfer)
-        logLine("Colour transfer skipped: no working image, no photo or no transfer installed");
+    if (!photo || !transfer)
+        logLine("Colour transfer skipped: no photo or no transfer installed");
     else
-        result = transfer(source, photo);
+        result = transfer([&file] { return file.read(); }, [photo, maxSide] { return photo->decodeWithin(maxSide); });
     RunLoop::main().post([renderer, alive, result] {
         if (alive.lock()) renderer->doneLoading(result);
     });
