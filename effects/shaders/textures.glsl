@@ -2,8 +2,8 @@
 // TEXTURES: the picture printed on the chosen surface (paper, canvas, grain, grunge), tiled at its own pixel
 // size. The surface's colour multiplies the picture, as ink takes the tone of its paper, and its relief catches
 // a light from the top left (the difference of the surface across two neighbouring texels, an emboss). The
-// program runs twice, the second pass over the first one's result, so each pass lays half the look. The centred
-// Feature slider sets how strongly: none at -1, the look at 0, twice as strong at 1.
+// program runs twice, the second pass over the first one's result, each laying part of the look. The centred
+// Feature slider sets how strongly: none at -1, the look at 0, nearly all of the print at 1.
 precision highp float;
 
 varying vec2 TextureCoord;
@@ -25,7 +25,7 @@ void main(void)
     float lit = dot(texture2D(curveTexture, TextureCoord + towardsLight).rgb, lumaWeights);
     float shaded = dot(texture2D(curveTexture, TextureCoord - towardsLight).rgb, lumaWeights);
 
-    float strength = 0.5 * (1.0 + radius);
+    float perPass = 0.4 * (1.0 + radius);
     vec3 printed = base * surface * (1.0 + 1.5 * (lit - shaded));
-    gl_FragColor = vec4(clamp(mix(base, printed, 0.5 * strength), 0.0, 1.0), 1.0);
+    gl_FragColor = vec4(clamp(mix(base, printed, perPass), 0.0, 1.0), 1.0);
 }
