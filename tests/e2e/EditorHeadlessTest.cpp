@@ -21,9 +21,12 @@
 #include "platform/base/Settings.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/graphics/ImageResize.h"
+#include "platform/graphics/Photo.h"
 #include "platform/ui/HSBColor.h"
 #include "support/GeneratedImages.h"
+#include "support/ColorTransferReference.h"
 #include "support/GradientModel.h"
+#include "support/SecondImageModels.h"
 
 namespace fs = std::filesystem;
 
@@ -341,6 +344,40 @@ TEST_F(EditorHeadlessTest, AGradientColourPickedInItsPopoverIsTheOneApplied) {
     });
     EXPECT_LT(s.mean, 1.5) << "not the gradient of the picked colour";
     EXPECT_LE(s.worst, 12) << "overlay doubles the JPEG's own steps in the bright half";
+    EXPECT_GT(s.changed, 10.0) << "the picture did not change";
+}
+
+// BLEND with a photo picked in its popover's grid, in the mode "Multiply": the file is the picture times the
+// photo, stretched over it (decoded at the picture's size).
+TEST_F(EditorHeadlessTest, ABlendedPhotoPickedInTheGridIsMultipliedOverThePicture) {
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("blend-photo.txt", before, after));
+    const ImagePtr layer = Photo::open(kFixtures + "/coffee.png")->decodeToSize(before->pixelWidth(), before->pixelHeight());
+    ASSERT_TRUE(layer);
+    const ImagePtr multiplied = second::blendPicture(*before, *layer, 1, 1.0);
+    const Steps s = stepsFrom(*before, *after, [&](int x, int y) {
+        const uint8_t* m = multiplied->pixel(x, y);
+        return std::array<int, 3>{m[0], m[1], m[2]};
+    });
+    EXPECT_LT(s.mean, 1.5) << "not the picture multiplied by the photo";
+    EXPECT_LE(s.worst, 10);
+    EXPECT_GT(s.changed, 10.0) << "the picture did not change";
+}
+
+// MATCH with a photo picked in its popover's grid: the file is the working image recoloured by the colour
+// transfer towards the photo, as the transfer's own reference computes it.
+TEST_F(EditorHeadlessTest, AMatchedPhotoPickedInTheGridRecoloursThePicture) {
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("match-photo.txt", before, after));
+    const ImagePtr photo = ImageDecoder::decodeFile(kFixtures + "/coffee.png");
+    const ImagePtr matched = reference::colorTransferReference(*before, *photo);
+    ASSERT_TRUE(matched);
+    const Steps s = stepsFrom(*before, *after, [&](int x, int y) {
+        const uint8_t* m = matched->pixel(x, y);
+        return std::array<int, 3>{m[0], m[1], m[2]};
+    });
+    EXPECT_LT(s.mean, 1.5) << "not the colour transfer of the two photos";
+    EXPECT_LE(s.worst, 10);
     EXPECT_GT(s.changed, 10.0) << "the picture did not change";
 }
 
