@@ -47,26 +47,36 @@ void ES2Renderer::saveImage(View* view) {
 
 void ES2Renderer::setSecondImage(const PhotoPtr& photo) {
     showSpinnerRender = true;
-    // The limit is read here, where the context is current; the worker decodes the photo within it.
+    // Read here, on the main thread: the size the result is used at, and the texture limit (for a photo given
+    // before any picture).
+    const Size used{double(imageWidth), double(imageHeight)};
     const int maxSide = GLTexture::maxTextureSize();
     std::weak_ptr<bool> alive = aliveToken_;
-    if (!WorkerThread::start(
-            [this, alive, file = workingImageFile_, photo, maxSide] { myMethod(this, alive, file, photo, maxSide); }))
+    if (!WorkerThread::start([this, alive, file = workingImageFile_, photo, used, maxSide] {
+            myMethod(this, alive, file, photo, used, maxSide);
+        }))
         showSpinnerRender = false;
     render();
 }
 
-// On the worker: reads only the working-image file and the photo, decoded whole unless it is beyond the texture
-// limit or the decoders' pixel cap; the result goes back through the main queue, and is dropped there when the
-// renderer has gone meanwhile.
+// On the worker: reads only the working-image file and the photo; the result goes back through the main queue,
+// and is dropped there when the renderer has gone meanwhile. The transfer takes only the photo's colour
+// statistics, and the result has the working image's size, so the photo is decoded at that size (as the decoder
+// scales it, proportions kept), not whole: within the decoders' limits, and a small part of the decode and the
+// statistics of a camera's photo.
 void ES2Renderer::myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const WorkingImageFile& file,
-                           const PhotoPtr& photo, int maxSide) {
+                           const PhotoPtr& photo, Size used, int maxSide) {
     ImagePtr result;
     ColorTransferFunction transfer = installedColorTransfer();
-    if (!photo || !transfer)
+    if (!photo || !transfer) {
         logLine("Colour transfer skipped: no photo or no transfer installed");
-    else
-        result = transfer([&file] { return file.read(); }, [photo, maxSide] { return photo->decodeWithin(maxSide); });
+    } else {
+        const int w = static_cast<int>(used.width), h = static_cast<int>(used.height);
+        result = transfer([&file] { return file.read(); },
+                          [photo, w, h, maxSide] {
+                              return w > 0 && h > 0 ? photo->decodeAtLeast(w, h) : photo->decodeWithin(maxSide);
+                          });
+    }
     RunLoop::main().post([renderer, alive, result] {
         if (alive.lock()) renderer->doneLoading(result);
     });

@@ -345,7 +345,9 @@ TEST_F(SecondImageEffectsTest, MatchPickShowsThePhotoAndRecoloursThePictureThrou
     ASSERT_TRUE(WorkerThread::waitForAll(60));
     RunLoop::main().runPending();
     EXPECT_FALSE(r->getShowSpinnerRender());
-    const ImagePtr photo = ImageDecoder::decodeFile((library / "coffee.png").string());
+    // The photo as the worker decodes it: at the working size, proportions kept (the statistics are all it gives).
+    const ImagePtr photo = Photo::open((library / "coffee.png").string())->decodeAtLeast(160, 120);
+    ASSERT_LT(photo->pixelWidth(), 400) << "decoded whole";
     const ImagePtr expected = reference::colorTransferReference(*r->workingImageFile().read(), *photo);
     EXPECT_TRUE(imagesNear(*expected, *auxiliary(160, 120), 1));
     EXPECT_TRUE(imagesNear(*expected, *shown(), 2)) << "at Feature 0 MATCH shows the transfer result";
