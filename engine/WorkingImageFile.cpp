@@ -21,8 +21,9 @@ bool WorkingImageFile::write(const ImagePtr& image) const {
         return false;
     }
     const std::vector<uint8_t> jpeg = JPEGEncoder::encode(*image, 1.0);
-    if (jpeg.empty() || !paths::writeFileAtomically(path(), jpeg.data(), jpeg.size())) {
-        logLine("Working-image file not written: " + path());
+    std::string error = "the picture could not be encoded";
+    if (jpeg.empty() || !paths::writeFileAtomically(path(), jpeg.data(), jpeg.size(), &error)) {
+        logLine("Working-image file not written: " + path() + ": " + error);
         return false;
     }
     return true;
