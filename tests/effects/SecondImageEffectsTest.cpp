@@ -209,9 +209,12 @@ TEST_F(SecondImageEffectsTest, EachStartsWithItsValuesProgramControlsAndUniforms
         effect->useProgram();
         effect->putValues();
         EXPECT_FLOAT_EQ(uniformValue(*effect, "radius"), 0.6f);
-        if (glGetUniformLocation(effect->programId(), "mode") >= 0)  // declared and unused, except by BLEND
+        if (glGetUniformLocation(effect->programId(), "mode") >= 0) {  // declared and unused, except by BLEND
             EXPECT_FLOAT_EQ(uniformValue(*effect, "mode"), 0.0f);
-        if (m.popoverSliders.size() > 1) EXPECT_FLOAT_EQ(uniformValue(*effect, "size"), 0.25f);
+        }
+        if (m.popoverSliders.size() > 1) {
+            EXPECT_FLOAT_EQ(uniformValue(*effect, "size"), 0.25f);
+        }
     }
     // MATCH's own: the renderer as its delegate, the image view where the photo shows.
     Match* match = choose<Match>("MATCH");

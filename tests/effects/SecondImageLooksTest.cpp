@@ -63,10 +63,8 @@ protected:
             EXPECT_GT(meanDifference(*photo, *looks[i]), 2.0) << names[i] << " leaves the photo as it was";
             for (size_t j = 0; j < i; ++j) {
                 const bool same = std::find(alike.begin(), alike.end(), std::pair{int(j), int(i)}) != alike.end();
-                if (same)
-                    EXPECT_LT(meanDifference(*looks[j], *looks[i]), 0.5) << names[j] << " / " << names[i];
-                else
-                    EXPECT_GT(meanDifference(*looks[j], *looks[i]), 0.5) << names[j] << " looks like " << names[i];
+                const double apart = meanDifference(*looks[j], *looks[i]);
+                EXPECT_EQ(same, apart < 0.5) << names[j] << " / " << names[i] << ": " << apart << " steps apart";
             }
         }
     }
