@@ -19,6 +19,7 @@
 #include "platform/base/WorkerThread.h"
 #include "platform/graphics/Photo.h"
 #include "platform/services/PhotoPickerController.h"
+#include "platform/ui/Window.h"
 
 namespace {
 
@@ -65,7 +66,9 @@ void BM_PickToRerenderedPicture(benchmark::State& state) {
     view->layoutSubviews();
     vl::ES2Renderer* renderer = view->renderer();
     renderer->openImage(workingPicture(), true);
-    auto bar = std::make_shared<vl::View>(vl::Rect(0, 0, 320, 70));
+    vl::Window window;  // where the photo popover shows
+    auto bar = std::make_shared<vl::View>(vl::Rect(0, 410, 320, 70));
+    window.addSubview(bar);
     renderer->setEffect("MATCH", bar.get());
     auto* match = dynamic_cast<vl::Match*>(renderer->currentEffect());
     const vl::PhotoPickerEntry entry{photoPath(), "photo.jpg"};

@@ -191,7 +191,7 @@ private:
     void drawElements();
     // The worker's body: reads only the working-image file and the photo; hands back through the main queue.
     static void myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const WorkingImageFile& file,
-                         const PhotoPtr& photo, Size used, int maxSide);
+                         const ImageLoader& decodePhoto);
 
     WorkingImageFile workingImageFile_;
 

@@ -47,36 +47,31 @@ void ES2Renderer::saveImage(View* view) {
 
 void ES2Renderer::setSecondImage(const PhotoPtr& photo) {
     showSpinnerRender = true;
-    // Read here, on the main thread: the size the result is used at, and the texture limit (for a photo given
-    // before any picture).
-    const Size used{double(imageWidth), double(imageHeight)};
-    const int maxSide = GLTexture::maxTextureSize();
+    // The transfer takes only the photo's colour statistics and its result has the working image's size, so the
+    // photo is decoded at that size (at the decoder's nearest scale, proportions kept) rather than whole: within
+    // the decoders' limits whatever its size, in a fraction of the time. Before any picture, within the texture
+    // limit. Both sizes are read here, on the main thread.
+    ImageLoader decodePhoto = [photo, w = imageWidth, h = imageHeight, maxSide = GLTexture::maxTextureSize()] {
+        if (!photo) return ImagePtr();
+        return w > 0 && h > 0 ? photo->decodeAtLeast(w, h) : photo->decodeWithin(maxSide);
+    };
     std::weak_ptr<bool> alive = aliveToken_;
-    if (!WorkerThread::start([this, alive, file = workingImageFile_, photo, used, maxSide] {
-            myMethod(this, alive, file, photo, used, maxSide);
+    if (!WorkerThread::start([this, alive, file = workingImageFile_, decodePhoto] {
+            myMethod(this, alive, file, decodePhoto);
         }))
         showSpinnerRender = false;
     render();
 }
 
 // On the worker: reads only the working-image file and the photo; the result goes back through the main queue,
-// and is dropped there when the renderer has gone meanwhile. The transfer takes only the photo's colour
-// statistics, and the result has the working image's size, so the photo is decoded at that size (as the decoder
-// scales it, proportions kept), not whole: within the decoders' limits, and a small part of the decode and the
-// statistics of a camera's photo.
+// and is dropped there when the renderer has gone meanwhile.
 void ES2Renderer::myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const WorkingImageFile& file,
-                           const PhotoPtr& photo, Size used, int maxSide) {
+                           const ImageLoader& decodePhoto) {
     ImagePtr result;
-    ColorTransferFunction transfer = installedColorTransfer();
-    if (!photo || !transfer) {
-        logLine("Colour transfer skipped: no photo or no transfer installed");
-    } else {
-        const int w = static_cast<int>(used.width), h = static_cast<int>(used.height);
-        result = transfer([&file] { return file.read(); },
-                          [photo, w, h, maxSide] {
-                              return w > 0 && h > 0 ? photo->decodeAtLeast(w, h) : photo->decodeWithin(maxSide);
-                          });
-    }
+    if (ColorTransferFunction transfer = installedColorTransfer())
+        result = transfer([&file] { return file.read(); }, decodePhoto);
+    else
+        logLine("Colour transfer skipped: no transfer installed");
     RunLoop::main().post([renderer, alive, result] {
         if (alive.lock()) renderer->doneLoading(result);
     });

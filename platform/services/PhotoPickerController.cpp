@@ -67,7 +67,7 @@ void PhotoPickerController::loadView() {
     } else {
         auto entries = PhotoPickerLibrary::photos();
         if (entries.empty()) {
-            auto none = Label::create({0, (size.height - 40) / 2, size.width, 40});
+            auto none = Label::create({0, size.height * 0.375, size.width, 40});
             none->setText("No Photos");
             none->setTextColor(Color::gray(0.7f));
             none->setTextAlignment(TextAlignment::Center);

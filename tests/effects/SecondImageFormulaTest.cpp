@@ -15,7 +15,7 @@
 #include "effects/Match.h"
 #include "effects/Refract.h"
 #include "AdjustPictures.h"
-#include "engine/RendererTestFixture.h"
+#include "SecondImageTest.h"
 #include "platform/base/Bundle.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/ui/PanelSlider.h"
@@ -63,41 +63,11 @@ std::vector<float> sampled(const Image& image) {
 
 ImagePtr bundleImage(const char* name) { return ImageDecoder::decodeFile(Bundle::pathForResource(name, "")); }
 
-double meanDifference(const Image& a, const Image& b) {
-    double sum = 0;
-    for (int y = 0; y < a.pixelHeight(); ++y)
-        for (int x = 0; x < a.pixelWidth(); ++x)
-            for (int c = 0; c < 3; ++c) sum += std::abs(a.pixel(x, y)[c] - b.pixel(x, y)[c]);
-    return sum / (3.0 * a.pixelWidth() * a.pixelHeight());
-}
-
-class SecondImageFormulaTest : public RendererTest {
+class SecondImageFormulaTest : public SecondImageTest {
 protected:
-    void SetUp() override {
-        RendererTest::SetUp();
-        bar = std::make_shared<View>(Rect{0, 0, 320, 70});
-    }
-    void TearDown() override {
-        r->setEffect("INPUT", bar.get());
-        RendererTest::TearDown();
-    }
-
-    template <class T>
-    T* choose(const char* name) {
-        r->setEffect(name, bar.get());
-        return dynamic_cast<T*>(r->currentEffect());
-    }
-    // The effect's passes, then the composite at full opacity, read back.
-    ImagePtr shown() {
-        r->renderImage(false);
-        r->renderImage(true);
-        return r->lastReadBack();
-    }
     static PanelSlider* slider(MultiProgramUI& effect, const std::string& caption) {
         return dynamic_cast<PanelSlider*>(effect.sliderContent()->view()->viewWithName(caption));
     }
-
-    ViewPtr bar;
 };
 
 TEST_F(SecondImageFormulaTest, EveryBlendModeComputesItsFormulaAtEveryStrength) {

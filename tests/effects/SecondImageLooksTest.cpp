@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "AdjustPictures.h"
+#include "SecondImageTest.h"
 #include "effects/Blend.h"
 #include "effects/LuTextures.h"
 #include "effects/Match.h"
 #include "effects/PresetLists.h"
 #include "effects/Refract.h"
-#include "engine/RendererTestFixture.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/graphics/ImageResize.h"
 #include "platform/ui/PanelSlider.h"
@@ -24,36 +24,18 @@
 namespace vl::test {
 namespace {
 
-double meanDifference(const Image& a, const Image& b) {
-    double sum = 0;
-    for (int y = 0; y < a.pixelHeight(); ++y)
-        for (int x = 0; x < a.pixelWidth(); ++x)
-            for (int c = 0; c < 3; ++c) sum += std::abs(a.pixel(x, y)[c] - b.pixel(x, y)[c]);
-    return sum / (3.0 * a.pixelWidth() * a.pixelHeight());
-}
-
 ImagePtr fixture(const char* name, int w, int h) {
     ImagePtr photo = ImageDecoder::decodeFile(std::string(VISTELUNE_FIXTURES_DIR) + "/" + name);
     return photo ? resizeImage(*photo, w, h) : nullptr;
 }
 
-class SecondImageLooksTest : public RendererTest {
+class SecondImageLooksTest : public SecondImageTest {
 protected:
     void SetUp() override {
-        RendererTest::SetUp();
-        bar = std::make_shared<View>(Rect{0, 0, 320, 70});
+        SecondImageTest::SetUp();
         photo = fixture("coffee.png", 96, 72);
         ASSERT_TRUE(photo);
         r->openImage(photo, true);
-    }
-    void TearDown() override {
-        r->setEffect("INPUT", bar.get());
-        RendererTest::TearDown();
-    }
-    ImagePtr shown() {
-        r->renderImage(false);
-        r->renderImage(true);
-        return r->lastReadBack();
     }
     // Each look changes the photo and differs from every other but the pairs allowed to be alike.
     void expectDistinct(const std::vector<ImagePtr>& looks, const std::vector<std::string>& names,
@@ -69,7 +51,6 @@ protected:
         }
     }
 
-    ViewPtr bar;
     ImagePtr photo;
 };
 
