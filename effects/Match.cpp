@@ -28,13 +28,14 @@ void Match::bindUniforms(View* parent) {
     centerSlider(slRadius);
 }
 
-// The image view needs only a small decode, and a damaged photo fails it as it would the whole one; the worker
-// decodes the photo for the transfer itself, off the main thread.
+// The delegate's worker decodes the photo for the transfer; the image view's small decode runs meanwhile, and a
+// damaged photo fails it as it fails the worker's (which then hands back nothing).
 bool Match::photoPicked(const PhotoPtr& photo) {
-    ImagePtr preview = photo ? photo->decodeAtLeast(kPreviewPixels, kPreviewPixels, true) : nullptr;
+    if (!photo) return false;
+    if (delegate_) delegate_->setSecondImage(photo);
+    ImagePtr preview = photo->decodeAtLeast(kPreviewPixels, kPreviewPixels, true);
     if (!preview) return false;
     if (imageView_) imageView_->setImage(StretchableImage(preview));
-    if (delegate_) delegate_->setSecondImage(photo);
     return true;
 }
 

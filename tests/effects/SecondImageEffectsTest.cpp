@@ -354,7 +354,8 @@ TEST_F(SecondImageEffectsTest, MatchTakesAPhotoBeyondTheDecodersLimit) {
     EXPECT_TRUE(imagesNear(*solidImage(160, 120, {60, 110, 200, 255}), *auxiliary(160, 120), 2));
 }
 
-// A photo whose header reads but whose data is cut short: the picker says so and stays, nothing changes.
+// A photo whose header reads but whose data is cut short: the picker says so and stays, the picture and its
+// auxiliary texture stay as they were.
 TEST_F(SecondImageEffectsTest, ADamagedSecondPhotoIsSaidOverThePickerWhichStays) {
     std::string whole;
     {
@@ -375,6 +376,9 @@ TEST_F(SecondImageEffectsTest, ADamagedSecondPhotoIsSaidOverThePickerWhichStays)
         shownAlerts[0]->dismissWithClickedButtonIndex(0, false);
         EXPECT_TRUE(effect->photoPopover()->isPopoverVisible());
         EXPECT_EQ(effect->photoPicker(), picker);
+        // MATCH's worker, started with the pick, finds it damaged too and hands back nothing.
+        ASSERT_TRUE(WorkerThread::waitForAll(60));
+        RunLoop::main().runPending();
         EXPECT_FALSE(r->getShowSpinnerRender());
         EXPECT_TRUE(imagesNear(*before, *auxiliary(16, 16), 0));
     }
