@@ -20,12 +20,11 @@ void Blend::bindUniforms(View* parent) {
 }
 
 void Blend::modePicked(const std::string& text) {
-    const int row = integerValue(text);
-    mode = static_cast<float>(row);
+    mode = modeValue(text);
     actualPass = 1;
     destroyShader();
     // A row beyond the list still gets a body, so the program never goes missing.
-    const std::string body = "blend" + std::to_string(std::clamp(row / 5, 0, 4));
+    const std::string body = "blend" + std::to_string(std::clamp(static_cast<int>(mode) / 5, 0, 4));
     loadWithBuiltInText({"introb", body});
     if (m_renderer) m_renderer->renderImage(false);
 }

@@ -58,16 +58,18 @@ PresetChooserMaker& chooserMaker() {
     return maker;
 }
 
-}  // namespace
-
-MultiProgramUI::MultiProgramUI() = default;
-
-int MultiProgramUI::integerValue(const std::string& text) {
+// The integer value of a decimal text as a person would read it: leading blanks and a sign allowed, digits
+// up to the first other character, 0 when there are none, clamped to the int range.
+int integerValue(const std::string& text) {
     long v = std::strtol(text.c_str(), nullptr, 10);
     if (v > INT_MAX) return INT_MAX;
     if (v < INT_MIN) return INT_MIN;
     return static_cast<int>(v);
 }
+
+}  // namespace
+
+MultiProgramUI::MultiProgramUI() = default;
 
 MultiProgramUI::~MultiProgramUI() {
     // Controls may outlive the effect for a moment (a touched one stays with the window until the finger
@@ -237,8 +239,10 @@ void MultiProgramUI::texturePopAction(Control* sender) {
     togglePopover(m_texturesPopover.get(), sender ? sender : aButton, {340, 0, 130, 200}, sliderView);
 }
 
+float MultiProgramUI::modeValue(const std::string& text) { return static_cast<float>(integerValue(text)); }
+
 void MultiProgramUI::modePicked(const std::string& text) {
-    mode = static_cast<float>(integerValue(text));
+    mode = modeValue(text);
     if (m_renderer) m_renderer->renderImage(false);
 }
 

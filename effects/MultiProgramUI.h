@@ -139,10 +139,8 @@ public:
     const std::vector<EffectSlider>& sliderTable() const { return sliders_; }
 
 protected:
-    // The integer value of a decimal text as a person would read it: leading blanks and a sign allowed, digits
-    // up to the first other character, 0 when there are none, clamped to the int range.
-    static int integerValue(const std::string& text);
-
+    // The preset row a chooser's text names, as the float `mode` holds it (0 when not a number).
+    static float modeValue(const std::string& text);
     // Declares the slider popover's sliders, top to bottom (at most three), and sets each member to its start
     // value. contentAlpha is the popover content's alpha.
     void setSliders(std::vector<EffectSlider> sliders, double contentAlpha = 1.0);
