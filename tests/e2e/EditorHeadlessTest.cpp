@@ -354,6 +354,14 @@ TEST_F(EditorHeadlessTest, AGradientColourPickedInItsPopoverIsTheOneApplied) {
     EXPECT_GT(s.changed, 10.0) << "the picture did not change";
 }
 
+// A model computed as a whole picture, as stepsFrom asks for it.
+std::function<std::array<int, 3>(int, int)> pixelsOf(const Image& model) {
+    return [&model](int x, int y) {
+        const uint8_t* m = model.pixel(x, y);
+        return std::array<int, 3>{m[0], m[1], m[2]};
+    };
+}
+
 // BLEND with a photo picked in its popover's grid, in the mode "Multiply": the file is the picture times the
 // photo, stretched over it (decoded at the picture's size).
 TEST_F(EditorHeadlessTest, ABlendedPhotoPickedInTheGridIsMultipliedOverThePicture) {
@@ -362,10 +370,7 @@ TEST_F(EditorHeadlessTest, ABlendedPhotoPickedInTheGridIsMultipliedOverThePictur
     const ImagePtr layer = Photo::open(kFixtures + "/coffee.png")->decodeToSize(before->pixelWidth(), before->pixelHeight());
     ASSERT_TRUE(layer);
     const ImagePtr multiplied = second::blendPicture(*before, *layer, 1, 1.0);
-    const Steps s = stepsFrom(*before, *after, [&](int x, int y) {
-        const uint8_t* m = multiplied->pixel(x, y);
-        return std::array<int, 3>{m[0], m[1], m[2]};
-    });
+    const Steps s = stepsFrom(*before, *after, pixelsOf(*multiplied));
     EXPECT_LT(s.mean, 1.5) << "not the picture multiplied by the photo";
     EXPECT_LE(s.worst, 10);
     EXPECT_GT(s.changed, 10.0) << "the picture did not change";
@@ -379,10 +384,7 @@ TEST_F(EditorHeadlessTest, AMatchedPhotoPickedInTheGridRecoloursThePicture) {
     const ImagePtr photo = ImageDecoder::decodeFile(kFixtures + "/coffee.png");
     const ImagePtr matched = reference::colorTransferReference(*before, *photo);
     ASSERT_TRUE(matched);
-    const Steps s = stepsFrom(*before, *after, [&](int x, int y) {
-        const uint8_t* m = matched->pixel(x, y);
-        return std::array<int, 3>{m[0], m[1], m[2]};
-    });
+    const Steps s = stepsFrom(*before, *after, pixelsOf(*matched));
     EXPECT_LT(s.mean, 1.5) << "not the colour transfer of the two photos";
     EXPECT_LE(s.worst, 10);
     EXPECT_GT(s.changed, 10.0) << "the picture did not change";
