@@ -2,6 +2,7 @@
 
 #include "effects/Auto.h"
 #include "effects/BandW.h"
+#include "effects/Blend.h"
 #include "effects/Bleach.h"
 #include "effects/ColorTransfer.h"
 #include "effects/ColorVignette.h"
@@ -22,11 +23,14 @@
 #include "effects/Lineas.h"
 #include "effects/Lomo.h"
 #include "effects/LuBorder.h"
+#include "effects/LuTextures.h"
 #include "effects/MGradient.h"
+#include "effects/Match.h"
 #include "effects/Nothing.h"
 #include "effects/Pastel.h"
 #include "effects/Pixelate.h"
 #include "effects/Recolor.h"
+#include "effects/Refract.h"
 #include "effects/Sepish.h"
 #include "effects/Sharpen.h"
 #include "effects/Sketch.h"
@@ -54,8 +58,8 @@ using X = EffectExtra;
 constexpr EffectCatalogueRow kRows[] = {
     {.name = "INPUT", .make = make<Input>, .overlay = false},
     {.name = "TEST", .make = make<Test>, .auxImage = "sepia.png", .presets = "sepish"},
-    {.name = "BLEND", .auxImage = "trans.png", .presets = "blend"},
-    {.name = "GLASS", .auxImage = "mv0.jpg", .presets = "glass"},
+    {.name = "BLEND", .make = make<Blend>, .auxImage = "trans.png", .presets = "blend"},
+    {.name = "GLASS", .make = make<Refract>, .auxImage = "mv0.jpg", .presets = "glass"},
     {.name = "SEPIA", .make = make<Sepish>, .auxImage = "sepia.png", .overlay = false, .presets = "sepish"},
     {.name = "ENHANCE", .make = make<Enhance>, .overlay = false, .presets = "enhance"},
     {.name = "PASTEL", .make = make<Pastel>, .auxImage = "tinta.png", .overlay = false, .presets = "pastel"},
@@ -65,7 +69,7 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "DUOTONE", .make = make<Duotone>, .auxImage = "bwcurve.png", .overlay = false, .presets = "duotone"},
     {.name = "TRITONE", .make = make<Tritone>, .auxImage = "bwcurve.png"},
     {.name = "GRADIENT", .make = make<MGradient>, .presets = "gradient"},
-    {.name = "MATCH", .extra = X::Match},
+    {.name = "MATCH", .make = make<Match>, .extra = X::Match},
     {.name = "EXPOSURE", .make = make<Exposure>},
     {.name = "VIBRANCE", .make = make<Vibrance>},
     {.name = "SATURATE", .make = make<Saturate>},
@@ -86,7 +90,7 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "LOMO", .make = make<Lomo>, .auxImage = "tinta.png", .overlay = false, .presets = "lomo"},
     {.name = "TINT", .make = make<Tint>, .auxImage = "tint.png", .overlay = false, .presets = "tint"},
     {.name = "BORDERS", .make = make<LuBorder>},
-    {.name = "TEXTURES", .auxImage = "paper8.jpg", .tiled = true, .presets = "textures"},
+    {.name = "TEXTURES", .make = make<LuTextures>, .auxImage = "paper8.jpg", .tiled = true, .presets = "textures"},
     {.name = "VIGNETTE", .make = make<ColorVignette>, .presets = "vig"},
     {.name = "GRAIN", .make = make<Grain>, .presets = "noise"},
     {.name = "BLUR", .presets = "blur"},

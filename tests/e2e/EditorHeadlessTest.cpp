@@ -25,12 +25,15 @@
 #include "platform/gl/GLContext.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/graphics/ImageResize.h"
+#include "platform/graphics/Photo.h"
 #include "platform/ui/HSBColor.h"
+#include "support/ColorTransferReference.h"
 #include "support/CurveStack.h"
 #include "support/GLTestContext.h"
 #include "support/GeneratedImages.h"
 #include "support/GradientModel.h"
 #include "support/LightSketchModels.h"
+#include "support/SecondImageModels.h"
 
 namespace fs = std::filesystem;
 
@@ -376,6 +379,42 @@ TEST_F(EditorHeadlessTest, BAndWsRedFilterPresetAppliedFromTheColourMenuLeavesTh
             notGrey += std::max({q[0], q[1], q[2]}) - std::min({q[0], q[1], q[2]}) > 2;
         }
     EXPECT_EQ(notGrey, 0);
+}
+
+// A model computed as a whole picture, as stepsFrom asks for it.
+std::function<std::array<int, 3>(int, int)> pixelsOf(const Image& model) {
+    return [&model](int x, int y) {
+        const uint8_t* m = model.pixel(x, y);
+        return std::array<int, 3>{m[0], m[1], m[2]};
+    };
+}
+
+// BLEND with a photo picked in its popover's grid, in the mode "Multiply": the file is the picture times the
+// photo, stretched over it (decoded at the picture's size).
+TEST_F(EditorHeadlessTest, ABlendedPhotoPickedInTheGridIsMultipliedOverThePicture) {
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("blend-photo.txt", before, after));
+    const ImagePtr layer = Photo::open(kFixtures + "/coffee.png")->decodeToSize(before->pixelWidth(), before->pixelHeight());
+    ASSERT_TRUE(layer);
+    const ImagePtr multiplied = second::blendPicture(*before, *layer, 1, 1.0);
+    const Steps s = stepsFrom(*before, *after, pixelsOf(*multiplied));
+    EXPECT_LT(s.mean, 1.5) << "not the picture multiplied by the photo";
+    EXPECT_LE(s.worst, 10);
+    EXPECT_GT(s.changed, 10.0) << "the picture did not change";
+}
+
+// MATCH with a photo picked in its popover's grid: the file is the working image recoloured by the colour
+// transfer towards the photo, as the transfer's own reference computes it.
+TEST_F(EditorHeadlessTest, AMatchedPhotoPickedInTheGridRecoloursThePicture) {
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("match-photo.txt", before, after));
+    const ImagePtr photo = ImageDecoder::decodeFile(kFixtures + "/coffee.png");
+    const ImagePtr matched = reference::colorTransferReference(*before, *photo);
+    ASSERT_TRUE(matched);
+    const Steps s = stepsFrom(*before, *after, pixelsOf(*matched));
+    EXPECT_LT(s.mean, 1.5) << "not the colour transfer of the two photos";
+    EXPECT_LE(s.worst, 10);
+    EXPECT_GT(s.changed, 10.0) << "the picture did not change";
 }
 
 // LIGHT stands in a menu on one model only; chosen by name and applied at its first preset, the file is the white
