@@ -281,6 +281,7 @@ void ES2Renderer::makeWorkingTextures(const ImagePtr& image) {
     bufferTexture_ = GLTexture::textureWithImage(image);
     preOpacityTexture_ = GLTexture::textureWithImage(image);
     passTexture_ = GLTexture::textureWithImage(image);
+    composite_ = CompositeState{};  // the working image and the effect's result are one picture: shown as it is
 }
 
 void ES2Renderer::installInput() {

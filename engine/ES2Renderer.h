@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "engine/ColorMatchDelegate.h"
+#include "engine/CompositeState.h"
 #include "engine/FrameBuffer.h"
 #include "engine/Matrix4.h"
 #include "engine/WorkingImageFile.h"
@@ -88,10 +89,13 @@ public:
     // Every effect pass, 1 to n; answers n.
     int renderPasses();
     void renderDouble(bool flag, int pass);
-    // The composite, then the screen pass.
+    // The composite, then the screen pass. On screen the screen pass mixes the two pictures itself; a final
+    // render composites the whole image and reads it back.
     void renderOpacity(bool final);
-    // The screen pass and presentation.
+    // The screen pass and presentation: the last composite through the zoom and the pan.
     void render();
+    // The last composite at the image's size, into presentTexture and read back; null without a picture.
+    ImagePtr renderComposite();
     // One brush dab at (maskX, maskY), then the fitted view.
     void renderMask();
     // Runs program once over image; the read-back result (null without a picture size).
@@ -187,6 +191,11 @@ private:
     void beginOffscreen(const GLTexture* target, bool clear);
     void drawOffscreen(MultiProgram& program, const mat4& modelview);
     void installInput();
+    // The composite as the effect and the panels ask for it now.
+    CompositeState compositeState(bool final) const;
+    GLTexture* brushMaskTexture() const;
+    // Mixes the working image and the effect's result by c into the bound target, placed by the matrices.
+    void drawComposite(const CompositeState& c, const mat4& modelview, const mat4& projection);
     void bindGeometry();
     void drawElements();
     // The worker's body: reads only the working-image file and the photo; hands back through the main queue.
@@ -199,6 +208,7 @@ private:
     std::unique_ptr<MultiProgram> non_program;
     std::unique_ptr<MultiProgram> blend_program;
     std::unique_ptr<MultiProgram> plainBlendProgram_;  // "blend" without the mask arithmetic, when no mask limits
+    CompositeState composite_;  // what the last composite mixed by; the screen pass draws with it
     GLContext* m_context = nullptr;  // the application's one context
     GLLayer* layer_ = nullptr;       // the GL view's layer, owned by the view
     int m_backingWidth = -1;

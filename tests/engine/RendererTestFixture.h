@@ -140,7 +140,8 @@ protected:
     // The last presented frame of the GL view: 640 x 832 pixels, top row first.
     ImagePtr screen() { return view->layer().contents(); }
     ImagePtr preOpacity() { return readTexture(*r->preOpacityTexture(), imageWidth, imageHeight); }
-    ImagePtr present() { return readTexture(*r->presentTexture(), imageWidth, imageHeight); }
+    // The last composite at the image's size: what the screen shows, as a final render would bake it.
+    ImagePtr present() { return r->renderComposite(); }
 
     // Installs the dispatch table plus test rows after the real ones.
     static void addRows(std::vector<EffectRow> extra) {
