@@ -78,7 +78,8 @@ public:
     void removeHatch();
 
     // ---- The working image
-    void openImage(const ImagePtr& image, bool resetZoom);
+    // Makes photo the working image, laid on white where it is not opaque.
+    void openImage(const ImagePtr& photo, bool resetZoom);
     void setImage(const ImagePtr& image, bool resetZoom);
     void updateTexture(const ImagePtr& image);
     static bool validateProgram(uint32_t program);
@@ -112,7 +113,7 @@ public:
     void apply();
     // The final composite as an image item in the sharing sheet shown in view; outlines come back meanwhile.
     void saveImage(View* view);
-    // Starts a worker recolouring the working-image file towards photo; the overlay shows until it is back.
+    // Starts a worker recolouring the working image towards photo; the overlay shows until it is back.
     void setSecondImage(const ImagePtr& photo) override;
     // The worker's result (null when there was none) on the main thread.
     void doneLoading(const ImagePtr& result);
@@ -160,6 +161,9 @@ public:
 
     // ---- State, read by the shell, apply and share, and tests
     const WorkingImageFile& workingImageFile() const { return workingImageFile_; }
+    // The working image as last opened or applied: what the crop and the colour transfer start from, also when
+    // its file could not be written. Null before the first picture.
+    ImagePtr workingImage() const { return workingImage_; }
     Effect* currentEffect() const { return m_program.get(); }
     WrapManager& warpGrid() const { return *wrap; }
     ImagePtr lastReadBack() const { return bufferUIImage; }
@@ -198,11 +202,15 @@ private:
     void drawComposite(const CompositeState& c, const mat4& modelview, const mat4& projection);
     void bindGeometry();
     void drawElements();
-    // The worker's body: reads only the working-image file and the photo; hands back through the main queue.
-    static void myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const WorkingImageFile& file,
+    // Keeps image as the working image in memory and in its file; a file that cannot be written is told in an
+    // alert, what naming the picture ("applied edit").
+    void keepWorkingImage(const ImagePtr& image, const std::string& what);
+    // The worker's body: reads only the two images it is given; hands back through the main queue.
+    static void myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const ImagePtr& source,
                          const ImagePtr& photo);
 
     WorkingImageFile workingImageFile_;
+    ImagePtr workingImage_;
 
     std::unique_ptr<Effect> m_program;
     std::unique_ptr<MultiProgram> non_program;

@@ -32,7 +32,7 @@ void ES2Renderer::apply() {
     }
     if (!bufferUIImage) return;
     setImage(bufferUIImage, false);
-    workingImageFile_.write(bufferUIImage);
+    keepWorkingImage(bufferUIImage, "applied edit");
 }
 
 void ES2Renderer::saveImage(View* view) {
@@ -47,18 +47,17 @@ void ES2Renderer::saveImage(View* view) {
 void ES2Renderer::setSecondImage(const ImagePtr& photo) {
     showSpinnerRender = true;
     std::weak_ptr<bool> alive = aliveToken_;
-    if (!WorkerThread::start([this, alive, file = workingImageFile_, photo] { myMethod(this, alive, file, photo); }))
+    if (!WorkerThread::start([this, alive, source = workingImage_, photo] { myMethod(this, alive, source, photo); }))
         showSpinnerRender = false;
     render();
 }
 
-// On the worker: reads only the working-image file and the photo; the result goes back through the main queue,
-// and is dropped there when the renderer has gone meanwhile.
-void ES2Renderer::myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const WorkingImageFile& file,
+// On the worker: reads only the working image as it was when the photo came (an image no one changes) and the
+// photo; the result goes back through the main queue, and is dropped there when the renderer has gone meanwhile.
+void ES2Renderer::myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const ImagePtr& source,
                            const ImagePtr& photo) {
     ImagePtr result;
     ColorTransferFunction transfer = installedColorTransfer();
-    ImagePtr source = file.read();
     if (!source || !photo || !transfer)
         logLine("Colour transfer skipped: no working image, no photo or no transfer installed");
     else

@@ -114,6 +114,18 @@ public:
     float brushSize() const override { return size; }
 };
 
+// The editor's links, with the alerts recorded instead of shown.
+class RecordingLinks : public EditorLinks {
+public:
+    struct Alert {
+        std::string title, message;
+    };
+    std::vector<Alert> alerts;
+    void alert(const std::string& title, const std::string& message, const std::string&) override {
+        alerts.push_back({title, message});
+    }
+};
+
 class RendererTest : public GLTest {
 protected:
     void SetUp() override {
@@ -153,7 +165,7 @@ protected:
     }
 
     std::filesystem::path home_;
-    EditorLinks links;
+    RecordingLinks links;
     std::shared_ptr<EAGLView> view;
     ES2Renderer* r = nullptr;
 };
