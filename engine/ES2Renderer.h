@@ -137,6 +137,7 @@ public:
     void onShowMaskView();
 
     // ---- Properties
+    // The last composite drawn at the image's size (by a final render); right after an open, the opened image.
     std::shared_ptr<GLTexture> presentTexture() const { return presentTexture_; }
     void setPresentTexture(std::shared_ptr<GLTexture> t) { presentTexture_ = std::move(t); }
     std::shared_ptr<GLTexture> preOpacityTexture() const { return preOpacityTexture_; }
