@@ -1,13 +1,22 @@
 #include "effects/EffectCatalogue.h"
 
+#include "effects/Auto.h"
+#include "effects/Bleach.h"
 #include "effects/ColorTransfer.h"
 #include "effects/ColorVignette.h"
+#include "effects/Enhance.h"
 #include "effects/Flip.h"
+#include "effects/HDR.h"
 #include "effects/Input.h"
 #include "effects/LuBorder.h"
 #include "effects/MGradient.h"
 #include "effects/Nothing.h"
+#include "effects/Pastel.h"
+#include "effects/Recolor.h"
+#include "effects/Sepish.h"
+#include "effects/Sharpen.h"
 #include "effects/SliderAdjustments.h"
+#include "effects/Test.h"
 #include "effects/Tritone.h"
 #include "effects/Warp.h"
 #include "engine/ColorMatchDelegate.h"
@@ -25,15 +34,15 @@ using X = EffectExtra;
 
 constexpr EffectCatalogueRow kRows[] = {
     {.name = "INPUT", .make = make<Input>, .overlay = false},
-    {.name = "TEST", .auxImage = "sepia.png", .presets = "sepish"},
+    {.name = "TEST", .make = make<Test>, .auxImage = "sepia.png", .presets = "sepish"},
     {.name = "BLEND", .auxImage = "trans.png", .presets = "blend"},
     {.name = "GLASS", .auxImage = "mv0.jpg", .presets = "glass"},
-    {.name = "SEPIA", .auxImage = "sepia.png", .overlay = false, .presets = "sepish"},
-    {.name = "ENHANCE", .overlay = false, .presets = "enhance"},
-    {.name = "PASTEL", .auxImage = "tinta.png", .overlay = false, .presets = "pastel"},
+    {.name = "SEPIA", .make = make<Sepish>, .auxImage = "sepia.png", .overlay = false, .presets = "sepish"},
+    {.name = "ENHANCE", .make = make<Enhance>, .overlay = false, .presets = "enhance"},
+    {.name = "PASTEL", .make = make<Pastel>, .auxImage = "tinta.png", .overlay = false, .presets = "pastel"},
     {.name = "B&W", .auxImage = "tinta.png", .overlay = false, .presets = "bandw"},
     {.name = "BW&C", .make = make<BWColor>, .overlay = false},
-    {.name = "BLEACH", .overlay = false},
+    {.name = "BLEACH", .make = make<Bleach>, .overlay = false},
     {.name = "DUOTONE", .auxImage = "bwcurve.png", .overlay = false, .presets = "duotone"},
     {.name = "TRITONE", .make = make<Tritone>, .auxImage = "bwcurve.png"},
     {.name = "GRADIENT", .make = make<MGradient>, .presets = "gradient"},
@@ -44,8 +53,8 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "TINTER", .make = make<Tinter>, .overlay = false},
     {.name = "CHANNELS", .make = make<Channels>, .overlay = false},
     {.name = "ENHANCER", .make = make<Enhancer>},
-    {.name = "RECOLOR", .overlay = false, .presets = "rec"},
-    {.name = "AUTO", .presets = "auto"},
+    {.name = "RECOLOR", .make = make<Recolor>, .overlay = false, .presets = "rec"},
+    {.name = "AUTO", .make = make<Auto>, .presets = "auto"},
     {.name = "FLIP", .make = make<Flip>, .presets = "flip"},
     {.name = "STRAIGHT"},
     {.name = "DEFORMS", .presets = "deforms"},
@@ -64,8 +73,8 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "BLUR", .presets = "blur"},
     {.name = "LIGHT", .presets = "glow"},
     {.name = "DENOISE"},
-    {.name = "SHARPEN", .presets = "sharpen"},
-    {.name = "HIGH", .presets = "high"},
+    {.name = "SHARPEN", .make = make<Sharpen>, .presets = "sharpen"},
+    {.name = "HIGH", .make = make<HDR>, .presets = "high"},
     {.name = "TMO", .make = make<ToneMap>},
     {.name = "TILES", .presets = "tiles"},
     {.name = "PIXELS", .auxImage = "truchet.png", .presets = "px"},

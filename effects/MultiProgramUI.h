@@ -139,6 +139,8 @@ public:
     const std::vector<EffectSlider>& sliderTable() const { return sliders_; }
 
 protected:
+    // The preset row a chooser's text names, as the float `mode` holds it (0 when not a number).
+    static float modeValue(const std::string& text);
     // Declares the slider popover's sliders, top to bottom (at most three), and sets each member to its start
     // value. contentAlpha is the popover content's alpha.
     void setSliders(std::vector<EffectSlider> sliders, double contentAlpha = 1.0);

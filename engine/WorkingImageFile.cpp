@@ -1,7 +1,5 @@
 #include "engine/WorkingImageFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -23,9 +21,8 @@ bool WorkingImageFile::write(const ImagePtr& image, std::string* error) const {
     if (!paths::ensureDirectory(folder_)) return fail("its folder cannot be made");
     const std::vector<uint8_t> jpeg = JPEGEncoder::encode(*image, 1.0);
     if (jpeg.empty()) return fail("the picture could not be encoded");
-    errno = 0;
-    if (!paths::writeFileAtomically(path(), jpeg.data(), jpeg.size()))
-        return fail(errno ? std::strerror(errno) : "the file could not be written");
+    std::string reason;
+    if (!paths::writeFileAtomically(path(), jpeg.data(), jpeg.size(), &reason)) return fail(reason);
     return true;
 }
 

@@ -47,8 +47,9 @@ std::vector<uint8_t> PNGEncoder::encode(const Image& image) {
 bool PNGEncoder::writeFile(const Image& image, const std::string& path) {
     std::vector<uint8_t> bytes = encode(image);
     if (bytes.empty()) return false;
-    if (!paths::writeFileAtomically(path, bytes.data(), bytes.size())) {
-        logLine("Cannot write PNG " + path);
+    std::string error;
+    if (!paths::writeFileAtomically(path, bytes.data(), bytes.size(), &error)) {
+        logLine("Cannot write PNG " + path + ": " + error);
         return false;
     }
     return true;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,10 +20,14 @@
 #include <unistd.h>
 
 #include "EditorProcess.h"
+#include "engine/MultiProgram.h"
 #include "platform/base/Settings.h"
+#include "platform/gl/GLContext.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/graphics/ImageResize.h"
 #include "platform/ui/HSBColor.h"
+#include "support/CurveStack.h"
+#include "support/GLTestContext.h"
 #include "support/GeneratedImages.h"
 #include "support/GradientModel.h"
 
@@ -380,6 +386,80 @@ TEST_F(EditorHeadlessTest, AURLOnTheCommandLineReachesTheDelegateAfterTheLaunch)
     EditorRun other = run("start.txt", {"https://example.org/page"});
     EXPECT_EQ(other.status, 0) << other.output;
     EXPECT_EQ(other.output.find("Facebook"), std::string::npos) << other.output;
+}
+
+// A colour of 0 to 1 per channel as the steps of a byte.
+std::array<int, 3> steps(const std::array<double, 3>& c) {
+    std::array<int, 3> out;
+    for (int k = 0; k < 3; ++k) out[k] = static_cast<int>(std::lround(std::clamp(c[k], 0.0, 1.0) * 255));
+    return out;
+}
+
+// Channel k of TEST's and SEPIA's toner m (a row of "sepia.png") at level v.
+double toner(const test::CurveStack& sepia, int m, double v, int k) { return sepia.curve((m + 0.5) / 18, v, k); }
+
+double lumaOf(const std::array<double, 3>& c) { return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]; }
+
+std::array<double, 3> colourAt(const Image& image, int x, int y) {
+    const uint8_t* p = image.pixel(x, y);
+    return {p[0] / 255.0, p[1] / 255.0, p[2] / 255.0};
+}
+
+// SEPIA found in the colour menu, scrolled to by dragging it, and its second toner applied: the file is the
+// photo's grey mapped through that toner's row of "sepia.png".
+TEST_F(EditorHeadlessTest, ASepiaTonerFromTheColourMenuIsAppliedToThePhotosGrey) {
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("sepia-from-colour-menu.txt", before, after));
+    const test::CurveStack sepia("sepia");
+    ASSERT_TRUE(sepia.ok());
+    const Steps s = stepsFrom(*before, *after, [&](int x, int y) {
+        const double grey = lumaOf(colourAt(*before, x, y));
+        return steps({toner(sepia, 1, grey, 0), toner(sepia, 1, grey, 1), toner(sepia, 1, grey, 2)});
+    });
+    EXPECT_LT(s.mean, 1.0) << "not the photo's grey through the second toner";
+    EXPECT_LE(s.worst, 8);
+    EXPECT_GT(s.changed, 10.0) << "the picture did not change";
+}
+
+// A built-in shader text drawn once over the picture, as an effect pass draws it.
+ImagePtr drawBuiltInText(const char* name, const Image& picture) {
+    const int w = picture.pixelWidth(), h = picture.pixelHeight();
+    test::OffscreenTarget target(w, h);
+    MultiProgram program;
+    program.loadWithBuiltInText(name);
+    if (!program.programId()) return nullptr;
+    program.useProgram();
+    program.setUniform("width", w);
+    program.setUniform("height", h);
+    const GLuint texture = test::uploadTexture(picture);
+    test::drawTexturedQuad(program.programId(), texture, w, h);
+    glDeleteTextures(1, &texture);
+    return target.read();
+}
+
+// AUTO and TEST stand in no menu: chosen by name, each preset picked in its chooser, AUTO's set to half
+// strength. The file is TEST's second toner over half the photo and half its auto white balance and exposure.
+TEST_F(EditorHeadlessTest, AutoAndTestChosenByNameApplyTheirPresets) {
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("auto-and-test.txt", before, after));
+    ASSERT_NE(GLContext::shared(), nullptr);
+    const ImagePtr corrected = drawBuiltInText("autot", *before);
+    const test::CurveStack sepia("sepia");
+    ASSERT_TRUE(corrected && sepia.ok());
+    // TEST: each channel through its own curve, mixed with the toner of the grey.
+    auto tested = [&](const std::array<double, 3>& c) {
+        std::array<double, 3> out;
+        for (int k = 0; k < 3; ++k) out[k] = 0.45 * toner(sepia, 1, lumaOf(c), k) + 0.55 * toner(sepia, 1, c[k], k);
+        return steps(out);
+    };
+    const Steps s = stepsFrom(*before, *after, [&](int x, int y) {
+        const std::array<double, 3> photo = colourAt(*before, x, y), auto2 = colourAt(*corrected, x, y);
+        return tested({(photo[0] + auto2[0]) / 2, (photo[1] + auto2[1]) / 2, (photo[2] + auto2[2]) / 2});
+    });
+    EXPECT_LT(s.mean, 1.5) << "not TEST's toner over half AUTO's correction";
+    EXPECT_LE(s.worst, 10);
+    const Steps withoutAuto = stepsFrom(*before, *after, [&](int x, int y) { return tested(colourAt(*before, x, y)); });
+    EXPECT_GT(withoutAuto.mean, s.mean + 2.0) << "AUTO left no mark";
 }
 
 // The desktop entry hands the Facebook sign-in's return URLs to the editor: its scheme is "fb" and the
