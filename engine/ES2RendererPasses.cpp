@@ -153,6 +153,15 @@ CompositeState ES2Renderer::compositeState(bool final) const {
 void ES2Renderer::drawComposite(const CompositeState& c, const mat4& modelview, const mat4& projection) {
     GLTexture* brushMask = c.limit == CompositeState::Limit::Brush ? brushMaskTexture() : nullptr;
     const bool limited = brushMask || c.limit == CompositeState::Limit::Shapes;
+    if (!limited && (c.opacity <= 0.0f || c.opacity >= 1.0f)) {
+        // The mix at an end is one of the two pictures as it is: drawn with one texture read instead of two.
+        non_program->useProgram();
+        bindTexture(c.opacity >= 1.0f ? preOpacityTexture_ : bufferTexture_, 0);
+        non_program->setUniform("heroTexture", 0);
+        setMatrices(*non_program, modelview, projection);
+        drawElements();
+        return;
+    }
     // Without a limit the plain mix gives the same pixels without paying for the mask arithmetic.
     MultiProgram& p = limited || plainBlendProgram_->programId() == 0 ? *blend_program : *plainBlendProgram_;
     bindTexture(bufferTexture_, 0);

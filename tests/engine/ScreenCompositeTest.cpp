@@ -163,6 +163,7 @@ TEST_P(ScreenCompositeTest, TheScreenShowsWhatApplyBakes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScreenCompositeTest,
     ::testing::Values(ScreenCase{"half opacity, fitted", 0.5f, 0, 0, false, false, 0, 0, 0},
+                      ScreenCase{"the effect alone, zoomed in", 1, 0, 0, false, false, -0.5f, -20, 10},
                       ScreenCase{"two soft masks, zoomed in and panned", 1, 2, 0.5f, false, false, -1, 30, -20},
                       ScreenCase{"inverted hard masks, zoomed out", 0.8f, 2, 0.0f, true, false, 0.5f, 0, 0},
                       ScreenCase{"a painted square", 1, 0, 0, false, true, 0, 0, 0}),
