@@ -87,7 +87,8 @@ protected:
     }
     // The effect moves every channel along, so its result differs from the photo everywhere and keeps its detail.
     void chooseShift() {
-        ScriptedEffect::resetScript({"precision highp float; varying vec2 TextureCoord; uniform sampler2D heroTexture;\n"
+        ScriptedEffect::resetScript({"precision highp float; varying vec2 TextureCoord;\n"
+                                     "uniform sampler2D heroTexture;\n"
                                      "void main() { vec4 c = texture2D(heroTexture, TextureCoord);\n"
                                      "  gl_FragColor = vec4(c.g, c.b, c.r, 1.0); }\n"});
         r->setEffect("TEST SHIFT", nullptr);
@@ -137,7 +138,7 @@ TEST_P(ScreenCompositeTest, TheScreenShowsWhatApplyBakes) {
     const ImagePtr painted = c.brush ? readTexture(*brush.mask, W, H) : nullptr;
 
     // Apply bakes the composite at the image's size; the screen then draws the baked picture itself, through the
-    // same zoom and pan, as the screen pass drew a composite before it composited on its own.
+    // same zoom and pan. Mixing on screen must show that same picture.
     r->apply();
     const ImagePtr baked = r->lastReadBack();
     ASSERT_NE(baked, nullptr);
@@ -173,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
 // point of the picture it shows.
 TEST_F(ScreenCompositeTest, OutlinesAreDrawnAtTheScreensResolution) {
     constexpr int W = 400, H = 300;
-    const ImagePtr working =
-        makeImage(W, H, [](int x, int y) { return Rgba{uint8_t(x * 255 / (W - 1)), uint8_t(y * 255 / (H - 1)), 60, 255}; });
+    const ImagePtr working = makeImage(
+        W, H, [](int x, int y) { return Rgba{uint8_t(x * 255 / (W - 1)), uint8_t(y * 255 / (H - 1)), 60, 255}; });
     r->openImage(working, true);
     ScriptedEffect::resetScript({solidText(0.2f, 0.6f, 0.9f)});
     r->setEffect("TEST SHIFT", nullptr);
