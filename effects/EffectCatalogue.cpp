@@ -4,21 +4,33 @@
 #include "effects/Bleach.h"
 #include "effects/ColorTransfer.h"
 #include "effects/ColorVignette.h"
+#include "effects/Deforms.h"
+#include "effects/Dual.h"
+#include "effects/Edges.h"
 #include "effects/Enhance.h"
 #include "effects/Flip.h"
+#include "effects/Glow.h"
+#include "effects/Grain.h"
 #include "effects/HDR.h"
+#include "effects/Halftone.h"
 #include "effects/Input.h"
+#include "effects/Lineas.h"
 #include "effects/LuBorder.h"
 #include "effects/MGradient.h"
 #include "effects/Nothing.h"
 #include "effects/Pastel.h"
+#include "effects/Pixelate.h"
 #include "effects/Recolor.h"
 #include "effects/Sepish.h"
 #include "effects/Sharpen.h"
+#include "effects/Sketch.h"
 #include "effects/SliderAdjustments.h"
+#include "effects/Straight.h"
 #include "effects/Test.h"
+#include "effects/Tiles.h"
 #include "effects/Tritone.h"
 #include "effects/Warp.h"
+#include "effects/Waves.h"
 #include "engine/ColorMatchDelegate.h"
 
 namespace vl {
@@ -56,10 +68,10 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "RECOLOR", .make = make<Recolor>, .overlay = false, .presets = "rec"},
     {.name = "AUTO", .make = make<Auto>, .presets = "auto"},
     {.name = "FLIP", .make = make<Flip>, .presets = "flip"},
-    {.name = "STRAIGHT"},
-    {.name = "DEFORMS", .presets = "deforms"},
+    {.name = "STRAIGHT", .make = make<Straight>},
+    {.name = "DEFORMS", .make = make<Deforms>, .presets = "deforms"},
     {.name = "ESCHER", .presets = "escher"},
-    {.name = "WAVES", .presets = "waves"},
+    {.name = "WAVES", .make = make<Waves>, .presets = "waves"},
     {.name = "WARP", .make = make<Warp>, .extra = X::Warp},
     {.name = "COLORS", .auxImage = "newcolors.png", .overlay = false, .presets = "colora"},
     {.name = "COLORS II", .auxImage = "effect1.png", .overlay = false, .presets = "colorb"},
@@ -69,25 +81,25 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "BORDERS", .make = make<LuBorder>},
     {.name = "TEXTURES", .auxImage = "paper8.jpg", .tiled = true, .presets = "textures"},
     {.name = "VIGNETTE", .make = make<ColorVignette>, .presets = "vig"},
-    {.name = "GRAIN", .presets = "noise"},
+    {.name = "GRAIN", .make = make<Grain>, .presets = "noise"},
     {.name = "BLUR", .presets = "blur"},
-    {.name = "LIGHT", .presets = "glow"},
+    {.name = "LIGHT", .make = make<Glow>, .presets = "glow"},
     {.name = "DENOISE"},
     {.name = "SHARPEN", .make = make<Sharpen>, .presets = "sharpen"},
     {.name = "HIGH", .make = make<HDR>, .presets = "high"},
     {.name = "TMO", .make = make<ToneMap>},
-    {.name = "TILES", .presets = "tiles"},
-    {.name = "PIXELS", .auxImage = "truchet.png", .presets = "px"},
-    {.name = "MULTI", .presets = "dual"},
+    {.name = "TILES", .make = make<Tiles>, .presets = "tiles"},
+    {.name = "PIXELS", .make = make<Pixelate>, .auxImage = "truchet.png", .presets = "px"},
+    {.name = "MULTI", .make = make<Dual>, .presets = "dual"},
     {.name = "SIMPLIFY"},
     {.name = "PAINTERLY", .presets = "paint"},
-    {.name = "EDGES", .presets = "edges"},
+    {.name = "EDGES", .make = make<Edges>, .presets = "edges"},
     {.name = "FLATED", .presets = "flat"},
     {.name = "ENGRAVE", .presets = "engrave"},
-    {.name = "HALFTONE", .presets = "ht"},
+    {.name = "HALFTONE", .make = make<Halftone>, .presets = "ht"},
     {.name = "HATCHES", .extra = X::Hatch, .presets = "hatch"},
-    {.name = "SKETCH", .auxImage = "pen.jpg", .tiled = true, .presets = "sketch"},
-    {.name = "LINES", .presets = "lines"},
+    {.name = "SKETCH", .make = make<Sketch>, .auxImage = "pen.jpg", .tiled = true, .presets = "sketch"},
+    {.name = "LINES", .make = make<Lineas>, .presets = "lines"},
     {.name = "CROP", .make = make<Nothing>, .overlay = false, .extra = X::Crop},
 };
 
