@@ -226,6 +226,24 @@ TEST_F(EditorHeadlessTest, AnAppliedEffectIsInTheFileAndTheSavedPicture) {
     EXPECT_LT(meanDifference(*after, *picture), 3.0);
 }
 
+TEST_F(EditorHeadlessTest, AnEditWhoseFileCannotBeWrittenIsToldAndStillSaved) {
+    EditorRun opened = run("import-photo.txt");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    ImagePtr before = ImageDecoder::decodeFile(workingImageFile().string());
+    ASSERT_TRUE(before);
+    // A folder in the file's place: no write replaces it.
+    fs::remove(workingImageFile());
+    fs::create_directories(workingImageFile() / "blocker");
+
+    EditorRun edited = run("unkept-edit.txt");
+    ASSERT_EQ(edited.status, 0) << edited.output;
+    std::vector<fs::path> saved = album();
+    ASSERT_EQ(saved.size(), 1u);
+    ImagePtr picture = ImageDecoder::decodeFile(saved[0].string());
+    ASSERT_TRUE(picture);
+    EXPECT_LT(meanDifference(*before, *picture, true), 3.0) << "the album holds the mirrored photo";
+}
+
 TEST_F(EditorHeadlessTest, AnEffectLimitedByADraggedMaskChangesThePictureInsideTheCircleOnly) {
     EditorRun opened = run("import-photo.txt");
     ASSERT_EQ(opened.status, 0) << opened.output;
