@@ -422,7 +422,8 @@ TEST_F(EditorHeadlessTest, ABlendedPhotoPickedInTheGridIsMultipliedOverThePictur
 }
 
 // MATCH with a photo picked in its popover's grid: the file is the working image recoloured by the colour
-// transfer towards the photo, as the transfer's own reference computes it.
+// transfer towards the photo, as the transfer's own reference computes it. The worker recolours the picture held
+// in memory, of which the file before is a JPEG copy; the transfer's stretch of each channel widens JPEG's steps.
 TEST_F(EditorHeadlessTest, AMatchedPhotoPickedInTheGridRecoloursThePicture) {
     ImagePtr before, after;
     ASSERT_NO_FATAL_FAILURE(importThenRun("match-photo.txt", before, after));
@@ -431,7 +432,7 @@ TEST_F(EditorHeadlessTest, AMatchedPhotoPickedInTheGridRecoloursThePicture) {
     ASSERT_TRUE(matched);
     const Steps s = stepsFrom(*before, *after, pixelsOf(*matched));
     EXPECT_LT(s.mean, 1.5) << "not the colour transfer of the two photos";
-    EXPECT_LE(s.worst, 10);
+    EXPECT_LE(s.worst, 16);
     EXPECT_GT(s.changed, 10.0) << "the picture did not change";
 }
 
