@@ -1,13 +1,17 @@
 // MATCH from the pick of a 12-megapixel photo to the re-rendered picture over a 2048 x 1536 working image: the
-// pick (the photo's header, the image view's small decode), the worker (the working-image file read while the
-// photo decodes at the working size, the transfer), the hand-back (the result as the auxiliary texture, MATCH's
-// pass, the composite and the screen passes). Beside the transfer alone of the two pictures already in memory,
-// the photo whole (as a camera delivers it) and at the size the worker decodes it, and the worker's share alone.
+// pick (the photo's header, the image view's small decode), the worker (the working image the renderer holds,
+// converted while the photo decodes at the working size, the transfer), the hand-back (the result as the
+// auxiliary texture, MATCH's pass and the screen pass), run by the main loop as soon as it is posted. Beside the
+// transfer alone of the two pictures already in memory, the photo whole (as a camera delivers it) and at the size
+// the worker decodes it, and the worker's share alone.
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 #include "bench/support/CameraPhoto.h"
 #include "bench/support/WorkingPicture.h"
@@ -44,16 +48,40 @@ void BM_TransferAlone(benchmark::State& state) {
 }
 
 void BM_WorkerAlone(benchmark::State& state) {
-    const vl::WorkingImageFile file("/tmp/vistelune-matchbench");
     const vl::PhotoPtr photo = vl::Photo::open(photoPath());
-    if (!photo || !file.write(workingPicture())) {
-        state.SkipWithError("no photo or no working-image file");
+    if (!photo || !workingPicture()) {
+        state.SkipWithError("no photo");
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(vl::transferColours([&] { return file.read(); },
+        benchmark::DoNotOptimize(vl::transferColours([] { return workingPicture(); },
                                                      [&] { return photo->decodeAtLeast(kWidth, kHeight); }));
 }
+
+// The window front's wait: asleep until work is posted, then the posted work run.
+class MainLoop {
+public:
+    MainLoop() {
+        vl::RunLoop::main().setWakeHandler([this] {
+            std::lock_guard<std::mutex> lock(mutex_);
+            woken_.notify_one();
+        });
+    }
+    ~MainLoop() { vl::RunLoop::main().setWakeHandler(nullptr); }
+    template <typename Done>
+    void runUntil(Done done) {
+        while (!done()) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            woken_.wait_for(lock, std::chrono::milliseconds(50), [] { return vl::RunLoop::main().hasPostedWork(); });
+            lock.unlock();
+            vl::RunLoop::main().runPending();
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable woken_;
+};
 
 void BM_PickToRerenderedPicture(benchmark::State& state) {
     vl::installEffectDispatch();
@@ -72,16 +100,17 @@ void BM_PickToRerenderedPicture(benchmark::State& state) {
     renderer->setEffect("MATCH", bar.get());
     auto* match = dynamic_cast<vl::Match*>(renderer->currentEffect());
     const vl::PhotoPickerEntry entry{photoPath(), "photo.jpg"};
+    MainLoop loop;
     for (auto _ : state) {
         state.PauseTiming();
         match->showSecondFile(nullptr);  // a new picker, as the photo button makes
         vl::PhotoPickerController* picker = match->photoPicker();
         state.ResumeTiming();
         picker->pickPhoto(entry);
-        vl::WorkerThread::waitForAll(60);
-        vl::RunLoop::main().runPending();  // the hand-back: texture, passes, composite, screen
+        loop.runUntil([&] { return !renderer->getShowSpinnerRender(); });  // the hand-back: texture, passes, screen
         glFinish();
     }
+    vl::WorkerThread::waitForAll(60);
     renderer->setEffect("INPUT", bar.get());
 }
 

@@ -10,6 +10,7 @@
 
 #include "effects/ColorMatcher.h"
 #include "platform/base/Log.h"
+#include "platform/base/WorkerThread.h"
 
 namespace vl {
 namespace {
@@ -170,19 +171,38 @@ ImagePtr transferColours(const ImageLoader& source, const ImageLoader& target) {
 }
 
 // The source between its statistics and the write: a copy of its bytes and its l-alpha-beta values (three doubles
-// a pixel), with its statistics.
+// a pixel), with its statistics. The order of the pixels is the statistics' own affair, so the copy may turn the
+// rows over on the way.
 struct ColorTransfer::Source {
     ImagePtr image;
     std::vector<uint8_t> bytes;
     std::unique_ptr<double[]> lab;
     double stats[6] = {};
+    bool bottomFirst = false;  // the bytes' rows, and so the result's, bottom first
 };
 
-std::unique_ptr<ColorTransfer::Source> ColorTransfer::convert(const ImagePtr& image) {
+// Giving back the table and the decoded photo (about 100 MB at 2048 x 1536) takes as long as a step of the
+// transfer: a thread of its own does it, so that the result is handed back at once. Here when none can start.
+void ColorTransfer::releaseAside(std::unique_ptr<Source> source, ImagePtr target) {
+    auto held = std::make_shared<std::pair<std::unique_ptr<Source>, ImagePtr>>(std::move(source), std::move(target));
+    WorkerThread::start([held] {
+        held->first.reset();
+        held->second.reset();
+    });
+}
+
+std::unique_ptr<ColorTransfer::Source> ColorTransfer::convert(const ImagePtr& image, bool bottomFirst) {
     auto source = std::make_unique<Source>();
     source->image = image;
+    source->bottomFirst = bottomFirst;
     const size_t count = static_cast<size_t>(image->pixelWidth()) * image->pixelHeight();
-    source->bytes = image->pixels();
+    if (bottomFirst) {
+        source->bytes.reserve(count * 4);
+        for (int y = image->pixelHeight() - 1; y >= 0; --y)
+            source->bytes.insert(source->bytes.end(), image->pixel(0, y), image->pixel(0, y) + image->bytesPerRow());
+    } else {
+        source->bytes = image->pixels();
+    }
     source->lab.reset(new double[count * 3]);  // every entry is written before it is read
     uint8_t* bytes = source->bytes.data();
     double* lab = source->lab.get();
@@ -207,7 +227,7 @@ ImagePtr ColorTransfer::towards(Source& source, const ImagePtr& target) {
         for (size_t i = begin; i < end; ++i) writeTransferred(bytes + i * 4, lab + i * 3, S, T);
     });
     return Image::create(source.image->pixelWidth(), source.image->pixelHeight(), std::move(source.bytes), 1.0,
-                         ImageOrientation::Up);
+                         source.bottomFirst ? ImageOrientation::DownMirrored : ImageOrientation::Up);
 }
 
 ImagePtr ColorTransfer::processImages(const ImagePtr& source, const ImagePtr& target) const {
@@ -215,7 +235,7 @@ ImagePtr ColorTransfer::processImages(const ImagePtr& source, const ImagePtr& ta
         logLine("Colour transfer skipped: an image is missing");
         return nullptr;
     }
-    return towards(*convert(source), target);
+    return towards(*convert(source, false), target);
 }
 
 ImagePtr ColorTransfer::processLoading(const ImageLoader& loadSource, const ImageLoader& loadTarget) const {
@@ -227,13 +247,15 @@ ImagePtr ColorTransfer::processLoading(const ImageLoader& loadSource, const Imag
     } catch (const std::system_error&) {
     }
     const ImagePtr source = loadSource();
-    std::unique_ptr<Source> converted = source ? convert(source) : nullptr;
-    const ImagePtr target = pending.valid() ? pending.get() : loadTarget();
+    std::unique_ptr<Source> converted = source ? convert(source, true) : nullptr;
+    ImagePtr target = pending.valid() ? pending.get() : loadTarget();
     if (!converted || !target) {
         logLine("Colour transfer skipped: an image is missing");
         return nullptr;
     }
-    return towards(*converted, target);
+    ImagePtr result = towards(*converted, target);
+    releaseAside(std::move(converted), std::move(target));
+    return result;
 }
 
 }  // namespace vl

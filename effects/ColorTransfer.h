@@ -16,17 +16,20 @@ public:
     // Null (and one log line) when either image is missing.
     ImagePtr processImages(const ImagePtr& source, const ImagePtr& target) const;
     // The same, the two images loaded meanwhile: the target on a thread of its own while the source is read and
-    // converted. Null (and one log line) when either loader gives nothing.
+    // converted. Null (and one log line) when either loader gives nothing. The result goes to a GL texture, so its
+    // rows are stored bottom first (flagged DownMirrored), as the texture takes them.
     ImagePtr processLoading(const ImageLoader& source, const ImageLoader& target) const;
 
 private:
     struct Source;
-    static std::unique_ptr<Source> convert(const ImagePtr& image);
+    static std::unique_ptr<Source> convert(const ImagePtr& image, bool bottomFirst);
     static ImagePtr towards(Source& source, const ImagePtr& target);
+    static void releaseAside(std::unique_ptr<Source> source, ImagePtr target);
 };
 
 // What the renderer's colour-transfer worker runs: a histogram matcher made and dropped beside the transfer,
-// which is all that is asked of it, then the transfer of the loaded source towards the loaded target.
+// which is all that is asked of it, then the transfer of the loaded source towards the loaded target (rows
+// stored bottom first, as processLoading gives them).
 ImagePtr transferColours(const ImageLoader& source, const ImageLoader& target);
 
 // The transform functions, on 3 x 3 row-major matrices applied to column vectors.

@@ -79,12 +79,13 @@ void ES2Renderer::myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, con
 }
 
 void ES2Renderer::doneLoading(const ImagePtr& result) {
-    if (result) {
-        setBufferSecondTexture2(result, false);
-        renderImage(false);
-    }
     showSpinnerRender = false;
-    render();
+    if (!result) {
+        render();
+        return;
+    }
+    setBufferSecondTexture2(result, false);
+    renderImage(false);  // MATCH's passes, then the one screen pass, the overlay gone
 }
 
 void ES2Renderer::generateLab() {}

@@ -58,6 +58,11 @@ int GLTexture::maxTextureSize() {
 }
 
 GLTexture::GLTexture(const ImagePtr& image) {
+    if (image && image->orientation() == ImageOrientation::DownMirrored && image->scale() == 1.0) {
+        // Stored bottom row first, as the texture takes them: uploaded as they stand, with no copy.
+        upload(image->pixels().data(), image->pixelWidth(), image->pixelHeight());
+        return;
+    }
     const int w = image ? static_cast<int>(image->size().width) : 0;
     const int h = image ? static_cast<int>(image->size().height) : 0;
     std::vector<uint8_t> bitmap(static_cast<size_t>(w) * h * 4, 0);

@@ -14,7 +14,8 @@ public:
     static std::shared_ptr<GLTexture> textureWithImage(const ImagePtr& image);
     static std::shared_ptr<GLTexture> textureWithTile(const ImagePtr& image, float width, float height);
 
-    // The texture of the image at its size in points; a null image gives a 0 x 0 texture.
+    // The texture of the image at its size in points; a null image gives a 0 x 0 texture. An image flagged
+    // DownMirrored at scale 1 already holds its rows as the texture does and is uploaded without a copy.
     explicit GLTexture(const ImagePtr& image);
     // width x height pixels (truncated) covered with copies of the image, starting at the bottom left, the
     // partial copies along the right and top edges; the image is not flipped, so t = 0 holds the area's top row.

@@ -6,6 +6,7 @@
 #include "effects/ColorMatcher.h"
 #include "effects/ColorTransfer.h"
 #include "platform/graphics/ImageDecoder.h"
+#include "platform/graphics/Orientation.h"
 #include "support/ColorTransferReference.h"
 
 using namespace vl;
@@ -140,6 +141,22 @@ TEST(ColorTransfer, RealPhotosMatchThePlainComputationWithinOneStep) {
     EXPECT_LE(maxByteDifference(*fast, *plain, false), 1);
     // The transfer really moved the colours towards the cat's.
     EXPECT_GT(maxByteDifference(*fast, *coffee), 20);
+}
+
+// The worker's road loads both pictures meanwhile and hands back rows bottom first, as a texture takes them:
+// turned upright, the transfer of the pictures in memory. A loader that gives nothing gives nothing.
+TEST(ColorTransfer, LoadingGivesTheSameTransferWithItsRowsBottomFirst) {
+    ImagePtr source = makePicture(300, 200, 21);
+    ImagePtr target = makePicture(500, 350, 4);
+    ImagePtr loaded = transferColours([&] { return source; }, [&] { return target; });
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->orientation(), ImageOrientation::DownMirrored);
+    ImagePtr upright = applyOrientation(*loaded);
+    ASSERT_TRUE(upright);
+    EXPECT_LE(maxByteDifference(*upright, *ColorTransfer().processImages(source, target), false), 1);
+
+    EXPECT_EQ(transferColours([] { return ImagePtr(); }, [&] { return target; }), nullptr);
+    EXPECT_EQ(transferColours([&] { return source; }, [] { return ImagePtr(); }), nullptr);
 }
 
 TEST(ColorTransfer, MissingImageGivesNothing) {

@@ -6,6 +6,7 @@
 #include "engine/FrameBufferUtils.h"
 #include "engine/GLTexture.h"
 #include "engine/MultiProgram.h"
+#include "platform/graphics/Orientation.h"
 #include "support/GLTestContext.h"
 
 namespace vl {
@@ -63,6 +64,22 @@ TEST_F(GLTextureTest, ImageIsStoredBottomRowFirstAndComesBackUnchanged) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->scale(), 1.0);
     EXPECT_TRUE(test::imagesNear(*image, *back));
+}
+
+// Rows stored bottom first (flagged as a vertical flip) make the same texture as the upright image, scaled or not.
+TEST_F(GLTextureTest, AnImageStoredBottomRowFirstMakesTheTextureOfItsUprightPicture) {
+    auto upright = test::makeImage(3, 2, [](int x, int y) { return Rgba{uint8_t(x * 80), uint8_t(y * 200), 7, 255}; });
+    std::vector<uint8_t> bottomFirst;
+    for (int y = 1; y >= 0; --y) bottomFirst.insert(bottomFirst.end(), upright->pixel(0, y), upright->pixel(0, y) + 12);
+    auto flipped = Image::create(3, 2, bottomFirst, 1.0, ImageOrientation::DownMirrored);
+    EXPECT_EQ(textureRows(*GLTexture::textureWithImage(flipped), 3, 2),
+              textureRows(*GLTexture::textureWithImage(upright), 3, 2));
+
+    auto big = test::makeImage(4, 4, [](int x, int y) { return Rgba{uint8_t(x * 60), uint8_t(y * 60), 0, 255}; });
+    auto bigFlipped = applyOrientation(*big->withOrientation(ImageOrientation::DownMirrored))
+                          ->withOrientation(ImageOrientation::DownMirrored);
+    EXPECT_EQ(textureRows(*GLTexture::textureWithImage(bigFlipped->withScale(2.0)), 2, 2),
+              textureRows(*GLTexture::textureWithImage(big->withScale(2.0)), 2, 2));
 }
 
 // Premultiplied colour is returned as stored, not scaled by alpha a second time; blending over transparent black
