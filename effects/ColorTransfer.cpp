@@ -181,8 +181,8 @@ struct ColorTransfer::Source {
     bool bottomFirst = false;  // the bytes' rows, and so the result's, bottom first
 };
 
-// Giving back the table and the decoded photo (about 100 MB at 2048 x 1536) takes as long as a step of the
-// transfer: a thread of its own does it, so that the result is handed back at once. Here when none can start.
+// Giving back the table and the decoded photo (about 100 MB at 2048 x 1536) takes some 14 ms: a thread of its
+// own does it, so that the result is handed back at once. Here when none can start.
 void ColorTransfer::releaseAside(std::unique_ptr<Source> source, ImagePtr target) {
     auto held = std::make_shared<std::pair<std::unique_ptr<Source>, ImagePtr>>(std::move(source), std::move(target));
     WorkerThread::start([held] {
