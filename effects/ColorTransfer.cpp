@@ -10,7 +10,6 @@
 
 #include "effects/ColorMatcher.h"
 #include "platform/base/Log.h"
-#include "platform/base/WorkerThread.h"
 
 namespace vl {
 namespace {
@@ -181,16 +180,6 @@ struct ColorTransfer::Source {
     bool bottomFirst = false;  // the bytes' rows, and so the result's, bottom first
 };
 
-// Giving back the table and the decoded photo (about 100 MB at 2048 x 1536) takes some 14 ms: a thread of its
-// own does it, so that the result is handed back at once. Here when none can start.
-void ColorTransfer::releaseAside(std::unique_ptr<Source> source, ImagePtr target) {
-    auto held = std::make_shared<std::pair<std::unique_ptr<Source>, ImagePtr>>(std::move(source), std::move(target));
-    WorkerThread::start([held] {
-        held->first.reset();
-        held->second.reset();
-    });
-}
-
 std::unique_ptr<ColorTransfer::Source> ColorTransfer::convert(const ImagePtr& image, bool bottomFirst) {
     auto source = std::make_unique<Source>();
     source->image = image;
@@ -248,14 +237,12 @@ ImagePtr ColorTransfer::processLoading(const ImageLoader& loadSource, const Imag
     }
     const ImagePtr source = loadSource();
     std::unique_ptr<Source> converted = source ? convert(source, true) : nullptr;
-    ImagePtr target = pending.valid() ? pending.get() : loadTarget();
+    const ImagePtr target = pending.valid() ? pending.get() : loadTarget();
     if (!converted || !target) {
         logLine("Colour transfer skipped: an image is missing");
         return nullptr;
     }
-    ImagePtr result = towards(*converted, target);
-    releaseAside(std::move(converted), std::move(target));
-    return result;
+    return towards(*converted, target);
 }
 
 }  // namespace vl

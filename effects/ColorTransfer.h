@@ -24,7 +24,6 @@ private:
     struct Source;
     static std::unique_ptr<Source> convert(const ImagePtr& image, bool bottomFirst);
     static ImagePtr towards(Source& source, const ImagePtr& target);
-    static void releaseAside(std::unique_ptr<Source> source, ImagePtr target);
 };
 
 // What the renderer's colour-transfer worker runs: a histogram matcher made and dropped beside the transfer,
