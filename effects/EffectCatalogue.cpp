@@ -1,9 +1,17 @@
 #include "effects/EffectCatalogue.h"
 
+#include "effects/Blur.h"
 #include "effects/ColorTransfer.h"
+#include "effects/Engrave.h"
+#include "effects/Escher.h"
 #include "effects/Flip.h"
+#include "effects/Hatch.h"
 #include "effects/Input.h"
+#include "effects/LUDenoise.h"
+#include "effects/LuFlated.h"
+#include "effects/LuPaint.h"
 #include "effects/Nothing.h"
+#include "effects/Simplify.h"
 #include "effects/SliderAdjustments.h"
 #include "effects/Warp.h"
 #include "engine/ColorMatchDelegate.h"
@@ -45,7 +53,7 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "FLIP", .make = make<Flip>, .presets = "flip"},
     {.name = "STRAIGHT"},
     {.name = "DEFORMS", .presets = "deforms"},
-    {.name = "ESCHER", .presets = "escher"},
+    {.name = "ESCHER", .make = make<Escher>, .presets = "escher"},
     {.name = "WAVES", .presets = "waves"},
     {.name = "WARP", .make = make<Warp>, .extra = X::Warp},
     {.name = "COLORS", .auxImage = "newcolors.png", .overlay = false, .presets = "colora"},
@@ -57,22 +65,22 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "TEXTURES", .auxImage = "paper8.jpg", .tiled = true, .presets = "textures"},
     {.name = "VIGNETTE", .presets = "vig"},
     {.name = "GRAIN", .presets = "noise"},
-    {.name = "BLUR", .presets = "blur"},
+    {.name = "BLUR", .make = make<Blur>, .presets = "blur"},
     {.name = "LIGHT", .presets = "glow"},
-    {.name = "DENOISE"},
+    {.name = "DENOISE", .make = make<LUDenoise>},
     {.name = "SHARPEN", .presets = "sharpen"},
     {.name = "HIGH", .presets = "high"},
     {.name = "TMO", .make = make<ToneMap>},
     {.name = "TILES", .presets = "tiles"},
     {.name = "PIXELS", .auxImage = "truchet.png", .presets = "px"},
     {.name = "MULTI", .presets = "dual"},
-    {.name = "SIMPLIFY"},
-    {.name = "PAINTERLY", .presets = "paint"},
+    {.name = "SIMPLIFY", .make = make<Simplify>},
+    {.name = "PAINTERLY", .make = make<LuPaint>, .presets = "paint"},
     {.name = "EDGES", .presets = "edges"},
-    {.name = "FLATED", .presets = "flat"},
-    {.name = "ENGRAVE", .presets = "engrave"},
+    {.name = "FLATED", .make = make<LuFlated>, .presets = "flat"},
+    {.name = "ENGRAVE", .make = make<Engrave>, .presets = "engrave"},
     {.name = "HALFTONE", .presets = "ht"},
-    {.name = "HATCHES", .extra = X::Hatch, .presets = "hatch"},
+    {.name = "HATCHES", .make = make<Hatch>, .extra = X::Hatch, .presets = "hatch"},
     {.name = "SKETCH", .auxImage = "pen.jpg", .tiled = true, .presets = "sketch"},
     {.name = "LINES", .presets = "lines"},
     {.name = "CROP", .make = make<Nothing>, .overlay = false, .extra = X::Crop},

@@ -233,8 +233,10 @@ void MultiProgramUI::texturePopAction(Control* sender) {
     togglePopover(m_texturesPopover.get(), sender ? sender : aButton, {340, 0, 130, 200}, sliderView);
 }
 
+float MultiProgramUI::modeOf(const std::string& text) { return static_cast<float>(integerValue(text)); }
+
 void MultiProgramUI::modePicked(const std::string& text) {
-    mode = static_cast<float>(integerValue(text));
+    mode = modeOf(text);
     if (m_renderer) m_renderer->renderImage(false);
 }
 

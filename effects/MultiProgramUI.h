@@ -139,6 +139,8 @@ public:
     const std::vector<EffectSlider>& sliderTable() const { return sliders_; }
 
 protected:
+    // The mode a preset chooser's text names: its integer value, 0 when it is not a number.
+    static float modeOf(const std::string& text);
     // Declares the slider popover's sliders, top to bottom (at most three), and sets each member to its start
     // value. contentAlpha is the popover content's alpha.
     void setSliders(std::vector<EffectSlider> sliders, double contentAlpha = 1.0);

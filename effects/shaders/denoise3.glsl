@@ -1,0 +1,42 @@
+// storage: enciphered
+// DENOISE, first pass: an edge-preserving denoiser, a bilateral filter. Seven taps, each landing between
+// pixels so that it averages them, cover a disc of five pixels across in a 1400-pixel picture (more of a larger
+// one); each counts by how close its colour is to the pixel's own, so noise within a surface is averaged away
+// while edges and detail beyond the noise stay. "aa" follows.
+precision highp float;
+
+varying vec2 TextureCoord;
+uniform sampler2D heroTexture;
+uniform float width;
+uniform float height;
+
+#include "picture.glsl"
+
+vec3 centre;
+vec3 sum;
+float total;
+
+void tap(vec2 offset) {
+    vec3 c = texture2D(heroTexture, TextureCoord + offset).rgb;
+    vec3 d = c - centre;
+    // Differences much beyond the noise (about 0.06) count for nothing: Tukey's biweight.
+    float w = max(1.0 - dot(d, d) * 90.0, 0.0);
+    w *= 0.7 * w;
+    sum += w * c;
+    total += w;
+}
+
+void main() {
+    vec2 o = max(1.5 * pictureSide() / 1400.0, 1.5) * pixelStep();
+    centre = texture2D(heroTexture, TextureCoord).rgb;
+    sum = centre;
+    total = 1.0;
+    // A hexagon around the pixel.
+    tap(vec2(o.x, 0.0));
+    tap(vec2(-o.x, 0.0));
+    tap(vec2(0.5 * o.x, 0.866 * o.y));
+    tap(vec2(-0.5 * o.x, 0.866 * o.y));
+    tap(vec2(0.5 * o.x, -0.866 * o.y));
+    tap(vec2(-0.5 * o.x, -0.866 * o.y));
+    gl_FragColor = vec4(sum / total, 1.0);
+}
