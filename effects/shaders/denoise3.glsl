@@ -19,8 +19,8 @@ float total;
 void tap(vec2 offset) {
     vec3 c = texture2D(heroTexture, TextureCoord + offset).rgb;
     vec3 d = c - centre;
-    // Differences much beyond the noise (about 0.06) count for nothing: Tukey's biweight.
-    float w = max(1.0 - dot(d, d) * 90.0, 0.0);
+    // Differences beyond strong noise (about 0.09) count for nothing: Tukey's biweight.
+    float w = max(1.0 - dot(d, d) * 40.0, 0.0);
     w *= 0.7 * w;
     sum += w * c;
     total += w;

@@ -13,7 +13,7 @@ vec2 hatchPlace(float turn) {
 }
 
 // One texture's strokes, darkened: the textures draw in soft greys, the hatching wants firm strokes.
-float strokes(sampler2D hatching, vec2 uv) { return clamp(texture2D(hatching, uv).r * 1.5 - 0.45, 0.0, 1.0); }
+float strokes(sampler2D hatching, vec2 uv) { return clamp(texture2D(hatching, uv).r * 2.2 - 1.2, 0.0, 1.0); }
 
 // How much ink the hatching lays at a darkness, 0 (paper) to 1. Each level keeps the strokes of the lighter
 // ones (the textures are read turned, so their strokes cross), and the deepest shadow gets a graphite fill.
@@ -32,6 +32,6 @@ float hatchInk(float darkness, vec2 place) {
     tone += level3 * max(0.0, 1.0 - abs(p - 3.0));
     tone += level4 * max(0.0, 1.0 - abs(p - 4.0));
     tone += level5 * clamp(p - 4.0, 0.0, 1.0);
-    float fill = 0.55 * smoothstep(0.6, 1.0, d);
+    float fill = 0.7 * smoothstep(0.5, 1.0, d);
     return 1.0 - tone * (1.0 - fill);
 }
