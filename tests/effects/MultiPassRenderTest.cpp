@@ -221,16 +221,22 @@ TEST_F(MultiPassRenderTest, DirectedBlursSmoothAlongTheirDirectionOnly) {
     }
 }
 
-// The 10 to 90 % rise of a picture's middle row, in picture widths.
+// The 10 to 90 % rise of a picture's rows (a dark left half, a light right half), in picture widths: where
+// each row crosses the two levels, between pixels, averaged over the middle half of the rows.
 double edgeWidth(const Image& image) {
-    const int y = image.pixelHeight() / 2, w = image.pixelWidth();
-    const double low = lumaAt(image, 0, y), high = lumaAt(image, w - 1, y);
-    int from = 0, to = w - 1;
-    for (int x = 0; x < w; ++x)
-        if (lumaAt(image, x, y) < low + 0.1 * (high - low)) from = x;
-    for (int x = w - 1; x >= 0; --x)
-        if (lumaAt(image, x, y) > low + 0.9 * (high - low)) to = x;
-    return (to - from) / static_cast<double>(w);
+    const int w = image.pixelWidth(), h = image.pixelHeight();
+    auto crossing = [&image, w](int y, double fraction) {
+        const double low = lumaAt(image, 0, y), high = lumaAt(image, w - 1, y);
+        const double level = low + fraction * (high - low);
+        for (int x = 1; x < w; ++x) {
+            const double a = lumaAt(image, x - 1, y), b = lumaAt(image, x, y);
+            if (a < level && b >= level) return x - 1 + (level - a) / (b - a);
+        }
+        return 0.0;
+    };
+    double sum = 0;
+    for (int y = h / 4; y < 3 * h / 4; ++y) sum += crossing(y, 0.9) - crossing(y, 0.1);
+    return sum / (h / 2) / w;
 }
 
 TEST_F(MultiPassRenderTest, TheFirstBlurIsAWideSmoothGaussianWhoseWidthTheFeatureSliderSetsAtAnySize) {
@@ -255,9 +261,9 @@ TEST_F(MultiPassRenderTest, TheFirstBlurIsAWideSmoothGaussianWhoseWidthTheFeatur
     EXPECT_LT(widths[0], 0.01);
     EXPECT_LT(widths[0], widths[1]);
     EXPECT_LT(widths[1], widths[2]);
-    // A Gaussian's 10-90 % rise is 2.56 sigma; at the start value sigma is about a hundredth of the picture.
-    EXPECT_GT(widths[2], 0.018);
-    EXPECT_LT(widths[2], 0.03);
+    // A Gaussian's 10-90 % rise is 2.56 sigma; at the start value sigma is about 0.0075 of the picture.
+    EXPECT_GT(widths[2], 0.016);
+    EXPECT_LT(widths[2], 0.024);
 
     // The thumbnail predicts the full size: the same rise in picture widths at twice the size.
     r->openImage(edge(960, 640), true);

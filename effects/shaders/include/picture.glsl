@@ -14,6 +14,15 @@ vec2 pixelStep() { return vec2(1.0 / width, 1.0 / height); }
 // Pixels in one longer side.
 float pictureSide() { return max(width, height); }
 
+// A number in [0, 1) that looks random for each pixel: Hoskins' one-dimensional hash over a mix of the
+// pixel's coordinates, few operations and no sine.
+float pixelHash(vec2 fragCoord) {
+    float p = fract(dot(floor(fragCoord), vec2(0.1031, 0.11369)));
+    p *= p + 33.33;
+    p *= p + p;
+    return fract(p);
+}
+
 // Interleaved gradient noise (Jimenez 2014) of a pixel: a dither of [0, 1) whose neighbours differ most.
 float pixelNoise(vec2 fragCoord) {
     return fract(52.9829189 * fract(dot(floor(fragCoord), vec2(0.06711056, 0.00583715))));
