@@ -12,30 +12,17 @@
 #include <vector>
 
 #include "bench/support/PassThroughPass.h"
+#include "bench/support/WorkingPicture.h"
 #include "effects/EffectCatalogue.h"
 #include "effects/MultiProgramUI.h"
 #include "platform/ui/PanelSlider.h"
 #include "engine/EAGLView.h"
 #include "engine/EffectRegistry.h"
-#include "platform/graphics/ImageDecoder.h"
 #include "platform/ui/ViewController.h"
 
 namespace {
 
 constexpr int kWidth = 2048, kHeight = 1536;
-
-// The coffee photo blown up to the working size, so the shaders meet real colours and real tonal spread.
-vl::ImagePtr picture() {
-    vl::ImagePtr photo = vl::ImageDecoder::decodeFile(VISTELUNE_FIXTURES_DIR "/coffee.png");
-    if (!photo) return nullptr;
-    std::vector<uint8_t> px(static_cast<size_t>(kWidth) * kHeight * 4);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const uint8_t* p = photo->pixel(x * photo->pixelWidth() / kWidth, y * photo->pixelHeight() / kHeight);
-            std::copy_n(p, 4, &px[(static_cast<size_t>(y) * kWidth + x) * 4]);
-        }
-    return vl::Image::create(kWidth, kHeight, std::move(px));
-}
 
 // Every slider away from its rest, so no branch of the shader is skipped.
 void moveSliders(vl::MultiProgramUI& effect) {
@@ -92,10 +79,10 @@ BENCHMARK_CAPTURE(BM_AdjustPass, TMO, "TMO")->Unit(benchmark::kMillisecond)->Use
 
 void BM_SliderRelease(benchmark::State& state, const char* modeName) {
     // The working-image file goes to a scratch folder, not the user's documents.
-    ::setenv("XDG_DATA_HOME", "/tmp/vistelune-adjustbench", 1);
     vl::installEffectDispatch();
-    auto view = vl::EAGLView::create(vl::Rect(0, 42, 320, 416));
-    vl::ImagePtr image = picture();
+    auto view = vl::EAGLView::create(vl::Rect(0, 42, 320, 416), {640, 960},
+                                     vl::WorkingImageFile("/tmp/vistelune-adjustbench"));
+    vl::ImagePtr image = vl::bench::coffeePicture(kWidth, kHeight);
     if (!view || !image) {
         state.SkipWithError("no GL context or no fixture photo");
         return;

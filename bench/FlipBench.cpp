@@ -23,10 +23,9 @@ BENCHMARK(BM_PassThroughPass)->Unit(benchmark::kMillisecond);
 
 void BM_FlipSliderRelease(benchmark::State& state) {
     // The working-image file goes to a scratch folder, not the user's documents.
-    const std::string scratch = "/tmp/vistelune-flipbench";
-    ::setenv("XDG_DATA_HOME", scratch.c_str(), 1);
     vl::installEffectDispatch();
-    auto view = vl::EAGLView::create(vl::Rect(0, 42, 320, 416));
+    auto view = vl::EAGLView::create(vl::Rect(0, 42, 320, 416), {640, 960},
+                                     vl::WorkingImageFile("/tmp/vistelune-flipbench"));
     if (!view) {
         state.SkipWithError("no GL context");
         return;

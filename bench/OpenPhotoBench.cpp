@@ -1,34 +1,68 @@
-// From the working-size choice ("Large 1024") to the first frame of the opened picture, for a 4000 x 3000
-// JPEG photo already picked, beside decoding that JPEG alone.
+// From a photo's file to the first frame of the picture at "Large 1024": the pick reads the header, the
+// working-size chooser decodes the photo for its sizes and shows its preview, the choice scales it and the
+// renderer opens and draws it. Beside decoding the same file whole, for a 4000 x 3000 JPEG; a 12000 x 9000 one
+// (too large to decode whole) against its one-second target, with the heap's peak above what was held before.
+// The renderer's own share, opening a 1024 x 768 picture already scaled, is measured alone too.
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
+#include "bench/support/HeapPeak.h"
 #include "effects/EffectCatalogue.h"
 #include "engine/EAGLView.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/graphics/ImageResize.h"
-#include "platform/graphics/JPEGEncoder.h"
+#include "platform/graphics/Photo.h"
 #include "shell/ProjectSizeView.h"
 #include "shell/ProjectSizeViewDelegate.h"
+#include "support/GeneratedImages.h"
 
 namespace {
 
-const std::vector<uint8_t>& photoJPEG() {
-    static const std::vector<uint8_t> bytes = [] {
-        vl::ImagePtr coffee = vl::ImageDecoder::decodeFile(VISTELUNE_FIXTURES_DIR "/coffee.png");
-        return vl::JPEGEncoder::encode(*vl::resizeImage(*coffee, 4000, 3000), 0.9);
+namespace fs = std::filesystem;
+
+// A camera-like JPEG (4:2:0, quality 92) of the coffee photo enlarged, with a little grain so that it compresses
+// like a real photo rather than like a smooth gradient. Made once per run.
+std::string photoFile(int w, int h) {
+    static const fs::path dir = [] {
+        fs::path d = fs::temp_directory_path() / ("vl-openbench-" + std::to_string(::getpid()));
+        fs::create_directories(d);
+        std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("vl-openbench-" + std::to_string(::getpid()))); });
+        return d;
     }();
-    return bytes;
+    const fs::path path = dir / (std::to_string(w) + "x" + std::to_string(h) + ".jpg");
+    if (fs::exists(path)) return path.string();
+    static const vl::ImagePtr coffee = vl::ImageDecoder::decodeFile(VISTELUNE_FIXTURES_DIR "/coffee.png");
+    if (!coffee) return {};
+    uint32_t seed = 12345;
+    vl::test::writeJPEG(path.string(), w, h, 92, [&](int y, uint8_t* rgba) {
+        const int sy = std::min(coffee->pixelHeight() - 1, y * coffee->pixelHeight() / h);
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = coffee->pixel(std::min(coffee->pixelWidth() - 1, x * coffee->pixelWidth() / w), sy);
+            for (int c = 0; c < 3; ++c) {
+                seed = seed * 1664525u + 1013904223u;
+                rgba[x * 4 + c] = uint8_t(std::clamp(int(p[c]) + int(seed >> 28) - 8, 0, 255));
+            }
+        }
+    });
+    return path.string();
 }
 
-void BM_DecodePhotoJPEG(benchmark::State& state) {
-    const auto& jpeg = photoJPEG();
-    for (auto _ : state) benchmark::DoNotOptimize(vl::ImageDecoder::decodeData(jpeg.data(), jpeg.size()));
+void BM_DecodeWhole(benchmark::State& state) {
+    const std::string path = photoFile(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        vl::ImagePtr image = vl::ImageDecoder::decodeFile(path);
+        if (!image) state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(image);
+    }
 }
-BENCHMARK(BM_DecodePhotoJPEG)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeWhole)->Args({4000, 3000})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Opens the chosen size in the renderer, as the main screen does when told.
 struct OpenOnChoice : vl::ProjectSizeViewDelegate {
@@ -37,29 +71,57 @@ struct OpenOnChoice : vl::ProjectSizeViewDelegate {
     void psSet() override { renderer->openImage(chooser->getResizedImage(), true); }
 };
 
-void BM_SizeChoiceToFirstFrame(benchmark::State& state) {
-    ::setenv("XDG_DATA_HOME", "/tmp/vistelune-openbench", 1);
+std::shared_ptr<vl::EAGLView> makeView() {
     vl::installEffectDispatch();
-    auto view = vl::EAGLView::create(vl::Rect(0, 42, 320, 416));
+    auto view = vl::EAGLView::create(vl::Rect(0, 42, 320, 416), {640, 960},
+                                     vl::WorkingImageFile("/tmp/vistelune-openbench"));
+    if (view) view->layoutSubviews();
+    return view;
+}
+
+void BM_RendererOpensLarge1024(benchmark::State& state) {
+    auto view = makeView();
+    vl::ImagePtr picture = vl::ImageDecoder::decodeFile(photoFile(4000, 3000), {1024, 768});
+    if (!view || !picture) {
+        state.SkipWithError("no GL context or no picture");
+        return;
+    }
+    picture = vl::resizeImage(*picture, 1024, 768);
+    for (auto _ : state) {
+        view->renderer()->openImage(picture, true);
+        glFinish();
+    }
+}
+BENCHMARK(BM_RendererOpensLarge1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FileToFirstFrame(benchmark::State& state) {
+    auto view = makeView();
     if (!view) {
         state.SkipWithError("no GL context");
         return;
     }
-    view->layoutSubviews();
-    const auto& jpeg = photoJPEG();
-    vl::ImagePtr photo = vl::ImageDecoder::decodeData(jpeg.data(), jpeg.size());
+    const std::string path = photoFile(int(state.range(0)), int(state.range(1)));
     OpenOnChoice open;
     open.renderer = view->renderer();
+    size_t peak = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto chooser = vl::ProjectSizeView::create(photo, &open, vl::Rect(0, 0, 320, 480));
+        vl::bench::HeapPeak heap;
+        auto chooser = vl::ProjectSizeView::create(vl::Photo::open(path), &open, vl::Rect(0, 0, 320, 480));
+        if (!chooser) {
+            state.SkipWithError("the photo did not decode");
+            break;
+        }
         open.chooser = chooser.get();
-        state.ResumeTiming();
         chooser->resize(1024);
         glFinish();
+        peak = std::max(peak, heap.stop());
+        state.PauseTiming();
+        chooser.reset();
+        state.ResumeTiming();
     }
+    state.counters["peak_heap_MiB"] = double(peak) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_SizeChoiceToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FileToFirstFrame)->Args({4000, 3000})->Args({12000, 9000})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -16,8 +16,11 @@ set(VISTELUNE_RUN_ENV)
 if(VISTELUNE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # intercept_tls_get_addr=0: the leak check of clang 14 crashes ("Tracer caught signal 11") reading the main
+  # thread's dynamic TLS as this glibc lays it out, at the exit of an editor run; a block only dynamic TLS
+  # points to would then be reported, never missed.
   set(sanitizer_options
-    ASAN_OPTIONS "detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+    ASAN_OPTIONS "detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0"
     LSAN_OPTIONS "suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0"
     UBSAN_OPTIONS "print_stacktrace=1:halt_on_error=1")
   set(test_environment "")

@@ -1,13 +1,16 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
-# vistelune_library(NAME DIR USES folder... DEPS lib...): a static library of every .cpp under DIR, aliased
-# vl::NAME. Its include folder holds only the source folders it USES (links into the source tree, so
+# vistelune_library(NAME DIR USES folder... DEPS lib... [EXCLUDE file...]): a static library of every .cpp
+# under DIR but the excluded, aliased vl::NAME. Its include folder holds only the source folders it USES (links into the source tree, so
 # `#include "engine/ES2Renderer.h"` reads as it does everywhere), and it links only its DEPS: a library cannot
 # include a layer above it.
 function(vistelune_library name dir)
-  cmake_parse_arguments(ARG "" "" "USES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "USES;DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(file ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${dir}/${file})
+  endforeach()
   add_library(${name} STATIC ${sources})
   add_library(vl::${name} ALIAS ${name})
   vistelune_include_folder(${name} ${ARG_USES})

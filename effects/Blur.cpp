@@ -1,7 +1,6 @@
 #include "effects/Blur.h"
 
 #include "effects/PassTableEffect.h"
-#include "engine/ES2Renderer.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/ViewController.h"
 
@@ -40,13 +39,10 @@ void Blur::initializeSliders(View* strip) {
     if (slRadius2) slRadius2->setEnabled(hasDirection(mode));
 }
 
-void Blur::modePicked(const std::string& text) {
-    mode = modeOf(text);
-    actualPass = 1;
-    destroyShader();
-    loadPassProgram(*this, kPrograms[look(mode)]);
+void Blur::loadProgram(int mode) { loadPassProgram(*this, kPrograms[look(static_cast<float>(mode))]); }
+
+void Blur::beforeProgramSwitch() {
     if (slRadius2) slRadius2->setEnabled(hasDirection(mode));
-    if (m_renderer) m_renderer->renderImage(false);
 }
 
 void Blur::putValues() {

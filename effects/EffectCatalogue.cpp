@@ -1,18 +1,31 @@
 #include "effects/EffectCatalogue.h"
 
+#include "effects/Auto.h"
+#include "effects/Bleach.h"
 #include "effects/Blur.h"
 #include "effects/ColorTransfer.h"
+#include "effects/ColorVignette.h"
 #include "effects/Engrave.h"
+#include "effects/Enhance.h"
 #include "effects/Escher.h"
 #include "effects/Flip.h"
+#include "effects/HDR.h"
 #include "effects/Hatch.h"
 #include "effects/Input.h"
 #include "effects/LUDenoise.h"
+#include "effects/LuBorder.h"
 #include "effects/LuFlated.h"
 #include "effects/LuPaint.h"
+#include "effects/MGradient.h"
 #include "effects/Nothing.h"
+#include "effects/Pastel.h"
+#include "effects/Recolor.h"
+#include "effects/Sepish.h"
+#include "effects/Sharpen.h"
 #include "effects/Simplify.h"
 #include "effects/SliderAdjustments.h"
+#include "effects/Test.h"
+#include "effects/Tritone.h"
 #include "effects/Warp.h"
 #include "engine/ColorMatchDelegate.h"
 
@@ -29,18 +42,18 @@ using X = EffectExtra;
 
 constexpr EffectCatalogueRow kRows[] = {
     {.name = "INPUT", .make = make<Input>, .overlay = false},
-    {.name = "TEST", .auxImage = "sepia.png", .presets = "sepish"},
+    {.name = "TEST", .make = make<Test>, .auxImage = "sepia.png", .presets = "sepish"},
     {.name = "BLEND", .auxImage = "trans.png", .presets = "blend"},
     {.name = "GLASS", .auxImage = "mv0.jpg", .presets = "glass"},
-    {.name = "SEPIA", .auxImage = "sepia.png", .overlay = false, .presets = "sepish"},
-    {.name = "ENHANCE", .overlay = false, .presets = "enhance"},
-    {.name = "PASTEL", .auxImage = "tinta.png", .overlay = false, .presets = "pastel"},
+    {.name = "SEPIA", .make = make<Sepish>, .auxImage = "sepia.png", .overlay = false, .presets = "sepish"},
+    {.name = "ENHANCE", .make = make<Enhance>, .overlay = false, .presets = "enhance"},
+    {.name = "PASTEL", .make = make<Pastel>, .auxImage = "tinta.png", .overlay = false, .presets = "pastel"},
     {.name = "B&W", .auxImage = "tinta.png", .overlay = false, .presets = "bandw"},
     {.name = "BW&C", .make = make<BWColor>, .overlay = false},
-    {.name = "BLEACH", .overlay = false},
+    {.name = "BLEACH", .make = make<Bleach>, .overlay = false},
     {.name = "DUOTONE", .auxImage = "bwcurve.png", .overlay = false, .presets = "duotone"},
-    {.name = "TRITONE", .auxImage = "bwcurve.png"},
-    {.name = "GRADIENT", .presets = "gradient"},
+    {.name = "TRITONE", .make = make<Tritone>, .auxImage = "bwcurve.png"},
+    {.name = "GRADIENT", .make = make<MGradient>, .presets = "gradient"},
     {.name = "MATCH", .extra = X::Match},
     {.name = "EXPOSURE", .make = make<Exposure>},
     {.name = "VIBRANCE", .make = make<Vibrance>},
@@ -48,8 +61,8 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "TINTER", .make = make<Tinter>, .overlay = false},
     {.name = "CHANNELS", .make = make<Channels>, .overlay = false},
     {.name = "ENHANCER", .make = make<Enhancer>},
-    {.name = "RECOLOR", .overlay = false, .presets = "rec"},
-    {.name = "AUTO", .presets = "auto"},
+    {.name = "RECOLOR", .make = make<Recolor>, .overlay = false, .presets = "rec"},
+    {.name = "AUTO", .make = make<Auto>, .presets = "auto"},
     {.name = "FLIP", .make = make<Flip>, .presets = "flip"},
     {.name = "STRAIGHT"},
     {.name = "DEFORMS", .presets = "deforms"},
@@ -61,15 +74,15 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "COLORS III", .auxImage = "uno.png", .overlay = false, .presets = "colorc"},
     {.name = "LOMO", .auxImage = "tinta.png", .overlay = false, .presets = "lomo"},
     {.name = "TINT", .auxImage = "tint.png", .overlay = false, .presets = "tint"},
-    {.name = "BORDERS"},
+    {.name = "BORDERS", .make = make<LuBorder>},
     {.name = "TEXTURES", .auxImage = "paper8.jpg", .tiled = true, .presets = "textures"},
-    {.name = "VIGNETTE", .presets = "vig"},
+    {.name = "VIGNETTE", .make = make<ColorVignette>, .presets = "vig"},
     {.name = "GRAIN", .presets = "noise"},
     {.name = "BLUR", .make = make<Blur>, .presets = "blur"},
     {.name = "LIGHT", .presets = "glow"},
     {.name = "DENOISE", .make = make<LUDenoise>},
-    {.name = "SHARPEN", .presets = "sharpen"},
-    {.name = "HIGH", .presets = "high"},
+    {.name = "SHARPEN", .make = make<Sharpen>, .presets = "sharpen"},
+    {.name = "HIGH", .make = make<HDR>, .presets = "high"},
     {.name = "TMO", .make = make<ToneMap>},
     {.name = "TILES", .presets = "tiles"},
     {.name = "PIXELS", .auxImage = "truchet.png", .presets = "px"},

@@ -148,7 +148,13 @@ std::unique_ptr<EffectPopover> MultiProgramUI::makePopover(std::shared_ptr<ViewC
     View* ancestor = sliderView;
     for (int i = 0; i < 3 && ancestor; ++i) ancestor = ancestor->superview();
     if (ancestor) passthrough.push_back(ancestor);
-    return popoverMaker()(std::move(content), size, std::move(passthrough));
+    return newPopover(std::move(content), size, std::move(passthrough));
+}
+
+std::unique_ptr<EffectPopover> MultiProgramUI::newPopover(std::shared_ptr<ViewController> content, Size size,
+                                                          std::vector<View*> passthroughViews) {
+    content->setContentSizeForViewInPopover(size);
+    return popoverMaker()(std::move(content), size, std::move(passthroughViews));
 }
 
 void MultiProgramUI::setSliders(std::vector<EffectSlider> sliders, double contentAlpha) {
@@ -233,10 +239,10 @@ void MultiProgramUI::texturePopAction(Control* sender) {
     togglePopover(m_texturesPopover.get(), sender ? sender : aButton, {340, 0, 130, 200}, sliderView);
 }
 
-float MultiProgramUI::modeOf(const std::string& text) { return static_cast<float>(integerValue(text)); }
+float MultiProgramUI::modeValue(const std::string& text) { return static_cast<float>(integerValue(text)); }
 
 void MultiProgramUI::modePicked(const std::string& text) {
-    mode = modeOf(text);
+    mode = modeValue(text);
     if (m_renderer) m_renderer->renderImage(false);
 }
 

@@ -139,8 +139,8 @@ public:
     const std::vector<EffectSlider>& sliderTable() const { return sliders_; }
 
 protected:
-    // The mode a preset chooser's text names: its integer value, 0 when it is not a number.
-    static float modeOf(const std::string& text);
+    // The preset row a chooser's text names, as the float `mode` holds it (0 when not a number).
+    static float modeValue(const std::string& text);
     // Declares the slider popover's sliders, top to bottom (at most three), and sets each member to its start
     // value. contentAlpha is the popover content's alpha.
     void setSliders(std::vector<EffectSlider> sliders, double contentAlpha = 1.0);
@@ -157,6 +157,9 @@ protected:
     float sliderOpacity() const;
     // Makes a popover through the installed maker, with the strip's third ancestor as passthrough view.
     std::unique_ptr<EffectPopover> makePopover(std::shared_ptr<ViewController> content, Size size);
+    // The same with the passthrough views given; the content's view stays unloaded until it is shown.
+    static std::unique_ptr<EffectPopover> newPopover(std::shared_ptr<ViewController> content, Size size,
+                                                     std::vector<View*> passthroughViews);
     // The Feature button at (245, 3, 34, 34) in the strip, sending radiusPopAction on touch down.
     Button* buildFeatureButton(View* strip);
     // A plain controller whose view has alpha 0.7, for the slider popover.

@@ -14,22 +14,22 @@ EAGLView::~EAGLView() {
     m_renderer.reset();
 }
 
-std::shared_ptr<EAGLView> EAGLView::create(const Rect& frame, Size screenModePixels) {
+std::shared_ptr<EAGLView> EAGLView::create(const Rect& frame, Size screenModePixels, WorkingImageFile file) {
     auto view = std::make_shared<EAGLView>(frame);
-    if (!view->initializeEAGL(screenModePixels)) return nullptr;
+    if (!view->initializeEAGL(screenModePixels, std::move(file))) return nullptr;
     view->setOpaque(false);
     view->setBackgroundColor(Color::clear());
     view->layer_.setOpaque(false);
     return view;
 }
 
-bool EAGLView::initializeEAGL(Size screenModePixels) {
+bool EAGLView::initializeEAGL(Size screenModePixels, WorkingImageFile file) {
     layer_.setOpaque(false);
     if (screenModePixels.width == 640 && screenModePixels.height == 960) {
         setContentScaleFactor(2.0);
         layer_.setContentsScale(2.0);
     }
-    m_renderer = ES2Renderer::create();
+    m_renderer = ES2Renderer::create(std::move(file));
     if (!m_renderer) return false;
     m_renderer->setParentView(this);
     layer_.setPresentCallback([this](const ImagePtr& frame) { setLayerContents(frame); });

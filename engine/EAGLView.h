@@ -15,8 +15,10 @@ namespace vl {
 class EAGLView : public View {
 public:
     // Null when the renderer cannot be made (no GL context). screenModePixels stands for the device's
-    // screen mode: exactly 640 x 960 gives the view and its layer a scale of 2.
-    static std::shared_ptr<EAGLView> create(const Rect& frame, Size screenModePixels = {640, 960});
+    // screen mode: exactly 640 x 960 gives the view and its layer a scale of 2. The renderer writes the
+    // working image to file.
+    static std::shared_ptr<EAGLView> create(const Rect& frame, Size screenModePixels = {640, 960},
+                                            WorkingImageFile file = WorkingImageFile::inDocuments());
     ~EAGLView() override;
     std::string className() const override { return "EAGLView"; }
 
@@ -42,7 +44,7 @@ public:
     explicit EAGLView(const Rect& frame);
 
 private:
-    bool initializeEAGL(Size screenModePixels);
+    bool initializeEAGL(Size screenModePixels, WorkingImageFile file);
     // The touches on this view: the new ones and the event's others here.
     static size_t touchCount(const std::set<Touch*>& touches, const Event& event, const View* view);
 

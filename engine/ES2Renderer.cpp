@@ -16,16 +16,18 @@
 #include "platform/gl/GLContext.h"
 #include "platform/gl/GLLayer.h"
 #include "platform/graphics/ImageDecoder.h"
-#include "platform/graphics/JPEGEncoder.h"
 
 namespace vl {
 
-int imageWidth = 0;
-int imageHeight = 0;
-int viewWidth = 0;
-int viewHeight = 0;
-
 namespace {
+
+// The engine-wide values themselves; the rest of the program sees them read-only.
+struct EngineValues {
+    int imageWidth = 0;
+    int imageHeight = 0;
+    int viewWidth = 0;
+    int viewHeight = 0;
+} engine;
 
 constexpr float kQuad[16] = {
     0, 0, 0, 0,  //
@@ -50,6 +52,11 @@ std::shared_ptr<GLTexture> bundleTexture(const std::string& name) {
 
 }  // namespace
 
+const int& imageWidth = engine.imageWidth;
+const int& imageHeight = engine.imageHeight;
+const int& viewWidth = engine.viewWidth;
+const int& viewHeight = engine.viewHeight;
+
 bool checkFramebufferStatus() {
     switch (glCheckFramebufferStatus(GL_FRAMEBUFFER)) {
         case GL_FRAMEBUFFER_COMPLETE:
@@ -68,18 +75,17 @@ bool checkFramebufferStatus() {
     }
 }
 
-ES2Renderer::ES2Renderer() = default;
+ES2Renderer::ES2Renderer(WorkingImageFile file) : workingImageFile_(std::move(file)) {}
 
-std::unique_ptr<ES2Renderer> ES2Renderer::create() {
-    std::unique_ptr<ES2Renderer> renderer(new ES2Renderer());
+std::unique_ptr<ES2Renderer> ES2Renderer::create(WorkingImageFile file) {
+    std::unique_ptr<ES2Renderer> renderer(new ES2Renderer(std::move(file)));
     if (!renderer->init()) return nullptr;
     return renderer;
 }
 
 bool ES2Renderer::init() {
-    // One renderer per run: its picture starts empty.
-    imageWidth = 0;
-    imageHeight = 0;
+    // One renderer per run: its picture starts empty, and its view is not laid out yet.
+    engine = EngineValues{};
     m_backingWidth = -1;
     m_backingHeight = -1;
     zoomInView = 1;
@@ -144,33 +150,9 @@ ES2Renderer::~ES2Renderer() {
     removeBuffers();
     spinTexture_.reset();
     bufferSecondTexture_.reset();
-    hatch1Texture = hatch2Texture = hatch3Texture = hatch4Texture = hatch5Texture = nullptr;
+    hatchTextures = {};
     if (geometryBuffer[0] || geometryBuffer[1]) glDeleteBuffers(2, geometryBuffer);
     // The context is the application's; it stays for others.
-}
-
-// ---- Working-image file
-
-bool ES2Renderer::saveImageToDir(const ImagePtr& image, const std::string& name) {
-    if (!image) {
-        logLine("Working-image file not written: no image");
-        return false;
-    }
-    const std::string dir = paths::documentsDir();
-    if (!paths::ensureDirectory(dir)) {
-        logLine("Working-image file not written: no documents folder " + dir);
-        return false;
-    }
-    const std::vector<uint8_t> jpeg = JPEGEncoder::encode(*image, 1.0);
-    if (jpeg.empty() || !paths::writeFileAtomically(dir + "/" + name, jpeg.data(), jpeg.size())) {
-        logLine("Working-image file not written: " + dir + "/" + name);
-        return false;
-    }
-    return true;
-}
-
-ImagePtr ES2Renderer::loadImageFromDir(const std::string& name) {
-    return ImageDecoder::decodeFile(paths::documentsDir() + "/" + name);
 }
 
 // ---- Geometry
@@ -247,8 +229,8 @@ bool ES2Renderer::resizeFromLayer(GLLayer& layer) {
 }
 
 void ES2Renderer::setupGLView(Size size) {
-    viewWidth = static_cast<int>(size.width);
-    viewHeight = static_cast<int>(size.height);
+    engine.viewWidth = static_cast<int>(size.width);
+    engine.viewHeight = static_cast<int>(size.height);
 }
 
 // ---- Textures
@@ -274,30 +256,22 @@ void ES2Renderer::removeBuffers() {
     FrameBufferUtils::Destroy(m_snapshotFrameBuffer);
 }
 
-void ES2Renderer::useHatch() {
+void ES2Renderer::loadHatch(const std::array<const char*, 5>& names) {
     removeHatch();
     needHatch = true;
-    hatch1Texture = bundleTexture("hatch0.png");
-    hatch2Texture = bundleTexture("hatch1.png");
-    hatch3Texture = bundleTexture("hatch2.png");
-    hatch4Texture = bundleTexture("hatch3.png");
-    hatch5Texture = bundleTexture("hatch4.png");
+    for (size_t i = 0; i < names.size(); ++i) hatchTextures[i] = bundleTexture(names[i]);
 }
 
+void ES2Renderer::useHatch() { loadHatch({"hatch0.png", "hatch1.png", "hatch2.png", "hatch3.png", "hatch4.png"}); }
+
 void ES2Renderer::useHatch2() {
-    removeHatch();
-    needHatch = true;
-    hatch1Texture = bundleTexture("gatch01.png");
-    hatch2Texture = bundleTexture("gatch02.png");
-    hatch3Texture = bundleTexture("gatch03.png");
-    hatch4Texture = bundleTexture("gatch04.png");
-    hatch5Texture = bundleTexture("gatch05.png");
+    loadHatch({"gatch01.png", "gatch02.png", "gatch03.png", "gatch04.png", "gatch05.png"});
 }
 
 void ES2Renderer::removeHatch() {
     if (!needHatch) return;
     needHatch = false;
-    hatch1Texture = hatch2Texture = hatch3Texture = hatch4Texture = hatch5Texture = nullptr;
+    hatchTextures = {};
 }
 
 // ---- The working image
@@ -328,12 +302,12 @@ void ES2Renderer::openImage(const ImagePtr& image, bool resetZoom) {
         wrap->rubber_init(1.0f, 1.0f, divisions, divisions);
     }
     if (resetZoom) resetView();
-    imageWidth = static_cast<int>(image->size().width);
-    imageHeight = static_cast<int>(image->size().height);
+    engine.imageWidth = static_cast<int>(image->size().width);
+    engine.imageHeight = static_cast<int>(image->size().height);
     removeTextures();
     removeBuffers();
     makeWorkingTextures(image);
-    saveImageToDir(image, "Vistelune");  // a failed write is logged; the picture stays open
+    workingImageFile_.write(image);  // a failed write is logged; the picture stays open
     non_program->setDefaults(imageWidth, imageHeight);
     blend_program->setDefaults(imageWidth, imageHeight);
     plainBlendProgram_->setDefaults(imageWidth, imageHeight);
@@ -363,8 +337,8 @@ void ES2Renderer::setImage(const ImagePtr& image, bool resetZoom) {
     m_context->makeCurrent();
     if (resetZoom) resetView();
     removeTextures();
-    imageWidth = static_cast<int>(image->size().width);
-    imageHeight = static_cast<int>(image->size().height);
+    engine.imageWidth = static_cast<int>(image->size().width);
+    engine.imageHeight = static_cast<int>(image->size().height);
     makeWorkingTextures(image);
     installInput();
     renderImage(false);

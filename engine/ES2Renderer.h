@@ -3,12 +3,13 @@
 // The centre of the image engine: the GL context, the working image's textures and file, the screen and
 // offscreen frame buffers, the current effect with the screen and composite programs, the shared geometry
 // and the warp grid. Frames are drawn on demand: every operation that changes the picture renders and
-// presents before it returns. Main thread only, except loadImageFromDir.
+// presents before it returns. Main thread only.
 //
 // The class is split over a few source files by concern: set-up and working image (ES2Renderer.cpp), the
 // passes (ES2RendererPasses.cpp), the dispatch (ES2RendererDispatch.cpp) and the view gestures
 // (ES2RendererGestures.cpp).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,6 +18,8 @@
 
 #include "engine/ColorMatchDelegate.h"
 #include "engine/FrameBuffer.h"
+#include "engine/Matrix4.h"
+#include "engine/WorkingImageFile.h"
 #include "platform/base/Geometry.h"
 #include "platform/graphics/Image.h"
 
@@ -36,10 +39,10 @@ class WrapManager;
 
 // Engine-wide values: the working image's size in pixels (0 until the first picture), the GL view's size
 // in points, and the warp grid's cells per side. Only the renderer writes them.
-extern int imageWidth;
-extern int imageHeight;
-extern int viewWidth;
-extern int viewHeight;
+extern const int& imageWidth;
+extern const int& imageHeight;
+extern const int& viewWidth;
+extern const int& viewHeight;
 inline constexpr int divisions = 32;
 
 // True when the bound frame buffer is complete; otherwise prints the reason on standard output.
@@ -47,17 +50,12 @@ bool checkFramebufferStatus();
 
 class ES2Renderer : public ColorMatchDelegate {
 public:
-    // Null when no OpenGL ES 2.0 context can be made current.
-    static std::unique_ptr<ES2Renderer> create();
+    // Null when no OpenGL ES 2.0 context can be made current. Every new or applied working image is written
+    // to file.
+    static std::unique_ptr<ES2Renderer> create(WorkingImageFile file = WorkingImageFile::inDocuments());
     ~ES2Renderer() override;
     ES2Renderer(const ES2Renderer&) = delete;
     ES2Renderer& operator=(const ES2Renderer&) = delete;
-
-    // ---- Working-image file ("Vistelune" in the documents folder)
-    // JPEG at the highest quality, written beside and renamed into place; false (and a log line) on failure.
-    static bool saveImageToDir(const ImagePtr& image, const std::string& name);
-    // Null when missing or unreadable. Keeps no state: safe on a worker thread.
-    static ImagePtr loadImageFromDir(const std::string& name);
 
     // ---- Geometry (two buffers bound once for the whole run)
     void initGeometry();
@@ -87,6 +85,8 @@ public:
     // ---- Passes
     // final NO: the effect passes, then the composite; YES: the composite alone, read back.
     void renderImage(bool final);
+    // Every effect pass, 1 to n; answers n.
+    int renderPasses();
     void renderDouble(bool flag, int pass);
     // The composite, then the screen pass.
     void renderOpacity(bool final);
@@ -155,6 +155,7 @@ public:
     void setLinks(RendererLinks* links) { links_ = links; }
 
     // ---- State, read by the shell, apply and share, and tests
+    const WorkingImageFile& workingImageFile() const { return workingImageFile_; }
     Effect* currentEffect() const { return m_program.get(); }
     WrapManager& warpGrid() const { return *wrap; }
     ImagePtr lastReadBack() const { return bufferUIImage; }
@@ -176,14 +177,23 @@ public:
     const FrameBuffer& snapshotFrameBuffer() const { return m_snapshotFrameBuffer; }
 
 private:
-    ES2Renderer();
+    explicit ES2Renderer(WorkingImageFile file);
     bool init();
     void makeWorkingTextures(const ImagePtr& image);
+    void loadHatch(const std::array<const char*, 5>& names);
+    // An offscreen pass: the image-sized frame buffer bound with target as its colour (cleared when asked),
+    // then, once the caller has put the program in use with its own uniforms, the source on unit 0, the
+    // image-sized projection, modelview and the draw.
+    void beginOffscreen(const GLTexture* target, bool clear);
+    void drawOffscreen(MultiProgram& program, const mat4& modelview);
     void installInput();
     void bindGeometry();
     void drawElements();
     // The worker's body: reads only the working-image file and the photo; hands back through the main queue.
-    static void myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const ImagePtr& photo);
+    static void myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const WorkingImageFile& file,
+                         const ImagePtr& photo);
+
+    WorkingImageFile workingImageFile_;
 
     std::unique_ptr<Effect> m_program;
     std::unique_ptr<MultiProgram> non_program;
@@ -200,7 +210,7 @@ private:
     ImagePtr bufferUIImage;
     bool shouldShowSpinner = false;
     bool showSpinnerRender = false;
-    std::shared_ptr<GLTexture> hatch1Texture, hatch2Texture, hatch3Texture, hatch4Texture, hatch5Texture;
+    std::array<std::shared_ptr<GLTexture>, 5> hatchTextures;  // units 2 to 6 while needHatch
     float zoomImage = 1;
     float zoomInView = 1;
     float xImage = 0;

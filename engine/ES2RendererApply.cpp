@@ -32,7 +32,7 @@ void ES2Renderer::apply() {
     }
     if (!bufferUIImage) return;
     setImage(bufferUIImage, false);
-    saveImageToDir(bufferUIImage, "Vistelune");
+    workingImageFile_.write(bufferUIImage);
 }
 
 void ES2Renderer::saveImage(View* view) {
@@ -47,16 +47,18 @@ void ES2Renderer::saveImage(View* view) {
 void ES2Renderer::setSecondImage(const ImagePtr& photo) {
     showSpinnerRender = true;
     std::weak_ptr<bool> alive = aliveToken_;
-    if (!WorkerThread::start([this, alive, photo] { myMethod(this, alive, photo); })) showSpinnerRender = false;
+    if (!WorkerThread::start([this, alive, file = workingImageFile_, photo] { myMethod(this, alive, file, photo); }))
+        showSpinnerRender = false;
     render();
 }
 
 // On the worker: reads only the working-image file and the photo; the result goes back through the main queue,
 // and is dropped there when the renderer has gone meanwhile.
-void ES2Renderer::myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const ImagePtr& photo) {
+void ES2Renderer::myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const WorkingImageFile& file,
+                           const ImagePtr& photo) {
     ImagePtr result;
     ColorTransferFunction transfer = installedColorTransfer();
-    ImagePtr source = loadImageFromDir("Vistelune");
+    ImagePtr source = file.read();
     if (!source || !photo || !transfer)
         logLine("Colour transfer skipped: no working image, no photo or no transfer installed");
     else
@@ -78,7 +80,7 @@ void ES2Renderer::doneLoading(const ImagePtr& result) {
 void ES2Renderer::generateLab() {}
 void ES2Renderer::generateBlur() {}
 void ES2Renderer::generateGradient() {}
-void ES2Renderer::generateBump() { loadImageFromDir("Vistelune"); }
+void ES2Renderer::generateBump() { workingImageFile_.read(); }
 
 void ES2Renderer::imageDidFinishSavingWithError(const ImagePtr&, bool failed) {
     if (!links_) return;

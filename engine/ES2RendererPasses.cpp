@@ -52,15 +52,32 @@ void ES2Renderer::drawElements() {
     glDrawElements(GL_TRIANGLES, numIndicies, GL_UNSIGNED_SHORT, nullptr);
 }
 
+void ES2Renderer::beginOffscreen(const GLTexture* target, bool clear) {
+    FrameBufferUtils::Set(m_snapshotFrameBuffer);
+    FrameBufferUtils::UseTexture(target ? static_cast<int>(target->textureName()) : 0);
+    if (clear) clearTarget();
+}
+
+void ES2Renderer::drawOffscreen(MultiProgram& p, const mat4& modelview) {
+    p.setUniform("heroTexture", 0);
+    setMatrices(p, modelview, ortho(static_cast<float>(imageWidth), static_cast<float>(imageHeight)));
+    drawElements();
+}
+
 void ES2Renderer::renderImage(bool final) {
     if (final) {
         renderOpacity(true);
         return;
     }
+    renderPasses();
+    renderOpacity(false);
+}
+
+int ES2Renderer::renderPasses() {
     const float n = m_program ? m_program->getTotalPasses() : 1.0f;
     const int passes = n > 1.0f ? static_cast<int>(n) : 1;
     for (int k = 1; k <= passes; ++k) renderDouble(false, k);
-    renderOpacity(false);
+    return passes;
 }
 
 void ES2Renderer::renderDouble(bool /*flag*/, int pass) {
@@ -72,13 +89,8 @@ void ES2Renderer::renderDouble(bool /*flag*/, int pass) {
         UpdateGeometry();
     m_program->setCurrentPass(pass);
     bindTexture(bufferSecondTexture_, 1);
-    if (needHatch) {
-        bindTexture(hatch1Texture, 2);
-        bindTexture(hatch2Texture, 3);
-        bindTexture(hatch3Texture, 4);
-        bindTexture(hatch4Texture, 5);
-        bindTexture(hatch5Texture, 6);
-    }
+    if (needHatch)
+        for (size_t i = 0; i < hatchTextures.size(); ++i) bindTexture(hatchTextures[i], static_cast<int>(i) + 2);
     if (m_program->programId() == 0) return;  // the result of the pass before stays
     if (!hasPicture()) return;
 
@@ -91,30 +103,23 @@ void ES2Renderer::renderDouble(bool /*flag*/, int pass) {
     const std::shared_ptr<GLTexture>& source = first ? bufferTexture_ : preOpacityTexture_;
     const std::shared_ptr<GLTexture>& target = first ? preOpacityTexture_ : passTexture_;
 
-    FrameBufferUtils::Set(m_snapshotFrameBuffer);
-    FrameBufferUtils::UseTexture(target ? static_cast<int>(target->textureName()) : 0);
-    clearTarget();
+    beginOffscreen(target.get(), true);
     bindTexture(source, 0);
 
     MultiProgram& p = *m_program;
     p.useProgram();
     p.putValues();
-    p.setUniform("heroTexture", 0);
+    // The engine's values come after the effect's own, so they win where names overlap.
     p.setUniform("curveTexture", 1);
     if (needHatch) {
-        p.setUniform("hatchTexture1", 2);
-        p.setUniform("hatchTexture2", 3);
-        p.setUniform("hatchTexture3", 4);
-        p.setUniform("hatchTexture4", 5);
-        p.setUniform("hatchTexture5", 6);
+        static constexpr const char* kHatchUniforms[] = {"hatchTexture1", "hatchTexture2", "hatchTexture3",
+                                                         "hatchTexture4", "hatchTexture5"};
+        for (int i = 0; i < 5; ++i) p.setUniform(kHatchUniforms[i], i + 2);
     }
     const float W = static_cast<float>(imageWidth), H = static_cast<float>(imageHeight);
     p.setUniform("width", W);
     p.setUniform("height", H);
-    const mat4 modelview = mat4::Scale(W, H, 0);
-    const mat4 projection = ortho(W, H);
-    setMatrices(p, modelview, projection);
-    drawElements();
+    drawOffscreen(p, mat4::Scale(W, H, 0));
     FrameBufferUtils::Unbind(m_snapshotFrameBuffer);
     if (!first) std::swap(preOpacityTexture_, passTexture_);
 }
@@ -128,9 +133,7 @@ void ES2Renderer::renderOpacity(bool final) {
         return;
     }
     const float opacity = m_program ? m_program->getOpacity() : 0.0f;
-    FrameBufferUtils::Set(m_snapshotFrameBuffer);
-    FrameBufferUtils::UseTexture(presentTexture_ ? static_cast<int>(presentTexture_->textureName()) : 0);
-    clearTarget();
+    beginOffscreen(presentTexture_.get(), true);
     bindTexture(bufferTexture_, 0);
     bindTexture(preOpacityTexture_, 1);
 
@@ -152,7 +155,6 @@ void ES2Renderer::renderOpacity(bool final) {
     MultiProgram& p = limited ? *blend_program : *plainBlendProgram_;
     p.useProgram();
     p.putValues();
-    p.setUniform("heroTexture", 0);
     p.setUniform("curveTexture", 1);
     p.setUniform("opacity", opacity);
     if (brushing) {
@@ -170,10 +172,7 @@ void ES2Renderer::renderOpacity(bool final) {
         p.setUniform("selectedMask", static_cast<float>(selected));
     }
 
-    const mat4 modelview = mat4::Scale(W, H, 0);
-    const mat4 projection = ortho(W, H);
-    setMatrices(p, modelview, projection);
-    drawElements();
+    drawOffscreen(p, mat4::Scale(W, H, 0));
     if (final) bufferUIImage = FrameBufferUtils::CreateImageFromFramebuffer(imageWidth, imageHeight);
     FrameBufferUtils::Unbind(m_snapshotFrameBuffer);
     render();
@@ -216,14 +215,12 @@ void ES2Renderer::renderMask() {
     GLTexture* mask = brush ? brush->maskTexture() : nullptr;
     if (mask && hasPicture()) {
         UpdateGeometry();
-        FrameBufferUtils::Set(m_snapshotFrameBuffer);
-        FrameBufferUtils::UseTexture(static_cast<int>(mask->textureName()));  // not cleared: dabs accumulate
+        beginOffscreen(mask, false);  // not cleared: dabs accumulate
         if (GLTexture* dab = brush->brushTexture()) dab->bindToTextureUnit(GL_TEXTURE0);
         MultiProgram& p = *non_program;
         p.useProgram();
         p.putValues();
         const float W = static_cast<float>(imageWidth), H = static_cast<float>(imageHeight);
-        p.setUniform("heroTexture", 0);
         p.setUniform("width", W);
         p.setUniform("height", H);
         // The brush point mapped through the fitted view (zoom 1, no pan), which is what the screen shows
@@ -231,10 +228,7 @@ void ES2Renderer::renderMask() {
         const float z = zoomInView, b = brush->brushSize();
         const float cx = (maskX - (static_cast<float>(viewWidth) - W / z) / 2) * z;
         const float cy = (H / z - maskY + (static_cast<float>(viewHeight) - H / z) / 2) * z;
-        const mat4 modelview = scaleThenTranslate(b, b, cx - b / 2, cy - b / 2);
-        const mat4 projection = ortho(W, H);
-        setMatrices(p, modelview, projection);
-        drawElements();
+        drawOffscreen(p, scaleThenTranslate(b, b, cx - b / 2, cy - b / 2));
         FrameBufferUtils::Unbind(m_snapshotFrameBuffer);
     }
     resetView();
@@ -247,19 +241,13 @@ ImagePtr ES2Renderer::renderToUIImage(const ImagePtr& image, MultiProgram& progr
     const std::shared_ptr<GLTexture> source = GLTexture::textureWithImage(image);
     const std::shared_ptr<GLTexture> target = GLTexture::textureWithImage(image);
     UpdateGeometry();
-    FrameBufferUtils::Set(m_snapshotFrameBuffer);
-    FrameBufferUtils::UseTexture(static_cast<int>(target->textureName()));
-    clearTarget();
+    beginOffscreen(target.get(), true);
     source->bindToTextureUnit(GL_TEXTURE0);
     program.useProgram();
     const float W = static_cast<float>(imageWidth), H = static_cast<float>(imageHeight);
-    program.setUniform("heroTexture", 0);
     program.setUniform("width", W);
     program.setUniform("height", H);
-    const mat4 modelview = mat4::Scale(W, H, 0);
-    const mat4 projection = ortho(W, H);
-    setMatrices(program, modelview, projection);
-    drawElements();
+    drawOffscreen(program, mat4::Scale(W, H, 0));
     ImagePtr result = FrameBufferUtils::CreateImageFromFramebuffer(imageWidth, imageHeight);
     FrameBufferUtils::Unbind(m_snapshotFrameBuffer);
     return result;

@@ -60,6 +60,9 @@ public:
     void pinchDetected(GestureRecognizer& recognizer);
     void rotationDetected(GestureRecognizer& recognizer);
     void longPressDetected(GestureRecognizer& recognizer);
+    // Offered for swipes, but no swipe recogniser is added: both do nothing.
+    void handleSwipeFrom(GestureRecognizer&) {}
+    void swipeDetected(GestureRecognizer&) {}
 
     // ---- Apply and save
     void applyClicked(Control* sender);
@@ -91,6 +94,8 @@ public:
     void actionSheetDidDismissWithButtonIndex(ActionSheet* sheet, int index) override;
     void presentPhotoLibrary();
     void presentCamera();
+    // The image stretched to size at scale 1 (the size chooser scales with its own operation).
+    static ImagePtr imageWithImage(const ImagePtr& image, Size size) { return ProjectSizeView::imageWithImage(image, size); }
     void imagePickerControllerDidCancel(PhotoPickerController* picker) override;
     void imagePickerControllerDidFinishPickingMediaWithInfo(PhotoPickerController* picker,
                                                             const PhotoPickerInfo& info) override;

@@ -59,21 +59,24 @@ void DetailViewController::releasePicker() {
     picker_.reset();
 }
 
-void DetailViewController::imagePickerControllerDidFinishPickingMediaWithInfo(PhotoPickerController*,
+void DetailViewController::imagePickerControllerDidFinishPickingMediaWithInfo(PhotoPickerController* picker,
                                                                              const PhotoPickerInfo& info) {
-    ImagePtr photo = info.originalImage;
+    if (!info.originalPhoto) return;
+    View* v = view();
+    const Rect f = v->frame();
+    // The chooser decodes the photo; one found damaged now is said over the picker, which stays for another pick.
+    auto chooser = ProjectSizeView::create(info.originalPhoto, this, {0, 0, f.width(), f.height() + 20});
+    if (!chooser) {
+        if (picker) picker->showUnreadableAlert();
+        return;
+    }
     for (Button* b : {aButton1a, aButton1b, aButton1c, aButton1d})
         if (b) b->setSelected(false);
     dismissModalViewController(false);
     releasePicker();
     hideToolbars();
-    if (!photo) return;  // the picker alerts about a photo it cannot decode; nothing to size
-
-    View* v = view();
-    const Rect f = v->frame();
     // The chooser is replaced only now, so the previous one saw its sheet close.
-    psView_ = ProjectSizeView::create(photo, this, {0, 0, f.width(), f.height() + 20});
-    if (!psView_) return;
+    psView_ = chooser;
     psView_->setName("psView");
     psView_->setBackgroundPattern(ImageCache::uiImage("bga.png"));
     v->addSubview(psView_);

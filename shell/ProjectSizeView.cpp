@@ -8,6 +8,7 @@
 #include "platform/base/RunLoop.h"
 #include "platform/graphics/ImageResize.h"
 #include "platform/graphics/Orientation.h"
+#include "platform/graphics/RowReducer.h"
 
 namespace vl {
 
@@ -34,50 +35,18 @@ void uprightPixels(const Image& image, int& w, int& h) {
 
 int ceilSide(double v) { return std::max(1, static_cast<int>(std::ceil(v - 1e-9))); }
 
-// Averages k x k blocks of the stored pixels (blocks at the right and bottom edges take what is left): an
-// area-averaging first step for large reductions, after which the high-quality filter has less than twice its
-// output size to work on. On a 12-megapixel photo that is a fraction of the filter's time on the whole.
-ImagePtr boxReduce(const Image& image, int k) {
-    const int w = image.pixelWidth(), h = image.pixelHeight();
-    const int ow = (w + k - 1) / k, oh = (h + k - 1) / k;
-    std::vector<uint32_t> sums(size_t(ow) * 4);
-    std::vector<uint8_t> out(size_t(ow) * size_t(oh) * 4);
-    for (int oy = 0; oy < oh; ++oy) {
-        std::fill(sums.begin(), sums.end(), 0u);
-        const int y0 = oy * k, y1 = std::min(h, y0 + k);
-        for (int y = y0; y < y1; ++y) {
-            const uint8_t* p = image.pixel(0, y);
-            for (int ox = 0, x = 0; ox < ow; ++ox) {
-                uint32_t* s = &sums[size_t(ox) * 4];
-                for (const int xEnd = std::min(w, x + k); x < xEnd; ++x, p += 4) {
-                    s[0] += p[0];
-                    s[1] += p[1];
-                    s[2] += p[2];
-                    s[3] += p[3];
-                }
-            }
-        }
-        uint8_t* o = out.data() + size_t(oy) * size_t(ow) * 4;
-        for (int ox = 0; ox < ow; ++ox) {
-            const uint32_t n = uint32_t((std::min(w, ox * k + k) - ox * k) * (y1 - y0));
-            for (int c = 0; c < 4; ++c) o[ox * 4 + c] = uint8_t((sums[size_t(ox) * 4 + c] + n / 2) / n);
-        }
-    }
-    return Image::create(ow, oh, std::move(out), image.scale(), image.orientation());
-}
-
 // The image reduced by the largest whole factor that keeps it at least `w` x `h` (upright sizes); else as it is.
 ImagePtr reduceToward(const ImagePtr& image, int w, int h) {
     int iw, ih;
     uprightPixels(*image, iw, ih);
     const int k = std::min(iw / std::max(1, w), ih / std::max(1, h));
     if (k < 2) return image;
-    ImagePtr reduced = boxReduce(*image, k);
+    ImagePtr reduced = reduceImage(image, k);
     return reduced ? reduced : image;
 }
 }  // namespace
 
-std::shared_ptr<ProjectSizeView> ProjectSizeView::create(ImagePtr image, ProjectSizeViewDelegate* delegate,
+std::shared_ptr<ProjectSizeView> ProjectSizeView::create(const PhotoPtr& photo, ProjectSizeViewDelegate* delegate,
                                                          const Rect& frame) {
     auto view = std::make_shared<ProjectSizeView>();
     view->setFrame(frame);
@@ -85,21 +54,31 @@ std::shared_ptr<ProjectSizeView> ProjectSizeView::create(ImagePtr image, Project
     const Rect f = view->frame();
     view->imageView_ = std::make_shared<ImageView>(Rect{10, 10, f.width() - 20, f.height() - 100});
     view->imageView_->setContentMode(ContentMode::ScaleAspectFit);
-    view->photo_ = image;
-    // The preview shows a copy near its own pixel size, upright: composing a 12-megapixel photo into it on every
-    // frame of the sheet's animation would take far longer than one frame.
-    if (image) {
-        const Rect p = view->imageView_->frame();
-        int iw, ih;
-        uprightPixels(*image, iw, ih);
-        const double fit = std::min(p.width() * 2 / iw, p.height() * 2 / ih);  // at the screen's 2x
-        ImagePtr shown = reduceToward(image, ceilSide(iw * fit), ceilSide(ih * fit));
-        if (shown->orientation() != ImageOrientation::Up) shown = applyOrientation(*shown);
-        view->imageView_->setImage(shown ? shown : image);
-    }
+    if (photo && !view->decodeForSizes(*photo)) return nullptr;
     view->addSubview(view->imageView_);
     view->presentPhotoPickerMenu();
     return view;
+}
+
+// One decode serves the preview and every size on offer: the smallest that still holds the largest of them.
+// (Decoding again at the chosen size would read the whole file a second time for less than it saves.)
+bool ProjectSizeView::decodeForSizes(const Photo& photo) {
+    photoWidth_ = photo.width();
+    photoHeight_ = photo.height();
+    const int w = photoWidth_, h = photoHeight_;
+    const bool large = isLargeModel();
+    int largest = 0;
+    for (int i = 0; i < kRows; ++i) largest = std::max(largest, rowFor(i, large)->side);
+    const Size choice = fittedSize(w, h, largest);
+    // The preview shows a copy near its own pixel size: composing a 12-megapixel photo into it on every frame of
+    // the sheet's animation would take far longer than one frame.
+    const Rect p = imageView_->frame();
+    const double fit = std::min(p.width() * 2 / w, p.height() * 2 / h);  // at the screen's 2x
+    const int previewW = ceilSide(w * fit), previewH = ceilSide(h * fit);
+    photo_ = photo.decodeAtLeast(std::max(int(choice.width), previewW), std::max(int(choice.height), previewH));
+    if (!photo_) return false;  // the photo said why
+    imageView_->setImage(reduceToward(photo_, previewW, previewH));
+    return true;
 }
 
 ProjectSizeView::~ProjectSizeView() {
@@ -150,9 +129,8 @@ void ProjectSizeView::resize(int n) {
         logLine("Working size: there is no photo to scale");
         return;
     }
-    int w, h;
-    uprightPixels(*photo, w, h);
-    const Size s = fittedSize(w, h, n);
+    // The factor comes from the photo's own size, not from the decode's rounded one.
+    const Size s = fittedSize(photoWidth_, photoHeight_, n);
     ImagePtr scaled = resizeImage(*reduceToward(photo, int(s.width), int(s.height)), int(s.width), int(s.height));
     if (!scaled) {
         // Nothing was opened: ask again rather than leave the person without a way on.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/graphics/Photo.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/ImageView.h"
 #include "shell/ProjectSizeViewDelegate.h"
@@ -12,13 +13,16 @@ namespace vl {
 // The working-size chooser: covers the main screen with a preview of the picked photo and asks, in a sheet
 // without a cancel button, for one of three sizes (2048, 1024, 800 on the "iPhone 4S", else 1024, 800, 640).
 // The choice scales the photo to fit a square of that side, enlarging too, and tells the delegate (psSet).
+// The photo is decoded once, when the chooser is made, at the smallest size that holds the preview and the
+// largest size on offer, so a photo far larger than any working size is never decoded whole.
 // Keep the chooser alive until the sheet has closed: the sheet calls it back after psSet.
 class ProjectSizeView : public View, public ActionSheetDelegate {
 public:
     static constexpr const char* kLargeModel = "iPhone 4S";
 
-    // The chooser for a photo, laid out in frame; its sheet shows as soon as the chooser is on screen.
-    static std::shared_ptr<ProjectSizeView> create(ImagePtr image, ProjectSizeViewDelegate* delegate,
+    // The chooser for a photo, laid out in frame; its sheet shows as soon as the chooser is on screen. Null (the
+    // photo has logged why) when the photo cannot be decoded.
+    static std::shared_ptr<ProjectSizeView> create(const PhotoPtr& photo, ProjectSizeViewDelegate* delegate,
                                                    const Rect& frame);
     ProjectSizeView() = default;
     ~ProjectSizeView() override;
@@ -31,7 +35,7 @@ public:
     void resize(int n);
     // The image stretched to exactly that size (sides rounded up).
     static ImagePtr imageWithImage(const ImagePtr& image, Size size);
-    // After resize, the scaled photo (also what the preview shows); before, the photo as picked.
+    // After resize, the scaled photo (also what the preview shows); before, the photo as decoded for the sizes.
     ImagePtr getResizedImage() const;
 
     // Builds and shows the size sheet.
@@ -54,9 +58,11 @@ public:
 
 private:
     static bool isLargeModel();
+    bool decodeForSizes(const Photo& photo);
 
     std::shared_ptr<ImageView> imageView_;
-    ImagePtr photo_;    // as picked, until it is scaled
+    ImagePtr photo_;    // as decoded for the sizes, upright, until it is scaled
+    int photoWidth_ = 0, photoHeight_ = 0;  // the photo's own, upright
     ImagePtr resized_;  // the scaled photo
     ProjectSizeViewDelegate* delegate_ = nullptr;
     std::shared_ptr<ActionSheet> actionSheet_;

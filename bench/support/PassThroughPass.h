@@ -64,9 +64,9 @@ public:
         p.putValues();
         const mat4 projection = mat4::Orto(0, float(width_), 0, float(height_), 0.01f, 10);
         const mat4 modelview = mat4::Scale(float(width_), float(height_), 1);
-        glUniformMatrix4fv(p.getUniformHandler("Projection"), 1, GL_FALSE, projection.Pointer());
-        glUniformMatrix4fv(p.getUniformHandler("Modelview"), 1, GL_FALSE, modelview.Pointer());
-        glUniform1i(p.getUniformHandler("heroTexture"), 0);
+        p.setUniform("Projection", projection);
+        p.setUniform("Modelview", modelview);
+        p.setUniform("heroTexture", 0);
         textures_[source_]->bindToTextureUnit(GL_TEXTURE0);
         glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);

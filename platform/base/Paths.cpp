@@ -1,10 +1,14 @@
 #include "platform/base/Paths.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -66,35 +70,89 @@ bool ensureDirectory(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
-bool writeFileAtomically(const std::string& path, const void* data, size_t size) {
-    fs::path target(path);
-    if (target.has_parent_path() && !ensureDirectory(target.parent_path().string())) return false;
-    // Unique per process and per call, so two writers of one file never share a temporary.
-    static std::atomic<unsigned> counter{0};
-    std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            fs::remove(temp, ec);
+namespace {
+std::string lastError() { return std::strerror(errno); }
+
+// The file a path names once symbolic links are followed; a dangling link names the file it would make.
+bool followLinks(const std::string& path, std::string& target, std::string& error) {
+    constexpr int kMostLinks = 40;  // as the kernel allows, so a loop ends
+    fs::path p(path);
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 && errno != ENOENT) {
+            error = lastError();
             return false;
         }
+        if (!S_ISLNK(st.st_mode)) break;  // a file, something else, or nothing yet
+        std::error_code ec;
+        fs::path next = fs::read_symlink(p, ec);
+        if (ec || links == kMostLinks) {
+            error = ec ? ec.message() : std::strerror(ELOOP);
+            return false;
+        }
+        p = next.is_absolute() ? next : p.parent_path() / next;
     }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
+    target = p.string();
+    return true;
+}
+
+bool writeAll(int fd, const char* bytes, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, bytes, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        size -= static_cast<size_t>(n);
     }
     return true;
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& contents) {
-    return writeFileAtomically(path, contents.data(), contents.size());
+// Flushes a folder's entries, so a rename in it survives a power cut. Some file systems cannot, which is no
+// reason to call the write failed: the file itself is flushed already.
+void syncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, const void* data, size_t size, std::string* error) {
+    std::string reason, targetPath;
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    // A link stays a link: the file it names is replaced, beside itself, so the rename never crosses file systems.
+    if (!followLinks(path, targetPath, reason)) return fail(reason);
+    struct stat old {};
+    const bool exists = ::stat(targetPath.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) return fail("it is not a regular file");
+    const fs::path target(targetPath);
+    if (target.has_parent_path() && !ensureDirectory(target.parent_path().string()))
+        return fail("its folder cannot be made");
+
+    // Unique per process and per call, so two writers of one file never share a temporary.
+    static std::atomic<unsigned> counter{0};
+    const std::string temp = targetPath + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return fail(lastError());
+    // The new file keeps the permissions of the one it replaces.
+    bool ok = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) &&
+              writeAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;  // a file system may report a failed write only now
+    ok = ok && ::rename(temp.c_str(), targetPath.c_str()) == 0;
+    if (!ok) {
+        reason = lastError();
+        ::unlink(temp.c_str());
+        return fail(reason);
+    }
+    syncFolder(target.parent_path());
+    return true;
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& contents, std::string* error) {
+    return writeFileAtomically(path, contents.data(), contents.size(), error);
 }
 
 bool readFile(const std::string& path, std::string& contents) {

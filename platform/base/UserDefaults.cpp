@@ -106,8 +106,9 @@ bool UserDefaults::synchronize() {
     if (unreadable_) return false;
     // Invalid UTF-8 in a string is replaced rather than failing the whole write.
     const std::string text = values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (!paths::writeFileAtomically(path_, text)) {
-        logLine("Cannot write user defaults " + path_);
+    std::string error;
+    if (!paths::writeFileAtomically(path_, text, &error)) {
+        logLine("Cannot write user defaults " + path_ + ": " + error);
         return false;
     }
     dirty_ = false;

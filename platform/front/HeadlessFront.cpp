@@ -307,8 +307,9 @@ bool HeadlessFront::screenshotStep(const Words& words, std::string& error) {
 
 bool HeadlessFront::dumpViewsStep(const Words& words, std::string& error) {
     if (words.size() != 2) return false;
-    if (!paths::writeFileAtomically(words[1], ViewDump::visibleTree(*app_.window())))
-        error = "could not write " + words[1];
+    std::string reason;
+    if (!paths::writeFileAtomically(words[1], ViewDump::visibleTree(*app_.window()), &reason))
+        error = "could not write " + words[1] + ": " + reason;
     return error.empty();
 }
 

@@ -2,19 +2,38 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "platform/graphics/DecodeRequest.h"
 #include "platform/graphics/Image.h"
 
 namespace vl {
 
-// Reads a JPEG or PNG, told apart by its first bytes (never by the file name). JPEGs carry their EXIF orientation
-// as the Image's flag, pixels as stored. Any failure gives null and one log line naming the source and the reason.
+enum class ImageFormat { JPEG, PNG };
+
+// Reads a JPEG or PNG, told apart by its first bytes (never by the file name), from a file (streamed, never read
+// whole) or from bytes in memory. JPEGs carry their EXIF orientation as the Image's flag, pixels as stored. A
+// request asks for a reduced picture (see DecodeRequest); without one the picture comes at its full size. Any
+// failure gives null (or no header) and one log line naming the source and the reason.
 class ImageDecoder {
 public:
-    static ImagePtr decodeFile(const std::string& path);
+    // What a photo's header declares, read without decoding it: the stored size and orientation.
+    struct Header {
+        ImageFormat format;
+        int width;
+        int height;
+        ImageOrientation orientation;
+    };
+
+    static ImagePtr decodeFile(const std::string& path, const DecodeRequest& request = {});
     // `name` stands for the source in the log line.
     static ImagePtr decodeData(const void* data, size_t size, const std::string& name = "image data");
+    static ImagePtr decodeData(const void* data, size_t size, const DecodeRequest& request, const std::string& name);
+
+    // A declared size beyond kMaxDeclaredPixels is refused here already.
+    static std::optional<Header> readHeader(const std::string& path);
+    static std::optional<Header> readHeader(const void* data, size_t size, const std::string& name);
 };
 
 }  // namespace vl

@@ -3,12 +3,33 @@
 #include <stb/stb_image_resize.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/graphics/ImageLimits.h"
 #include "platform/graphics/Orientation.h"
 
 namespace vl {
+namespace {
+
+// Below this many output rows a band is not worth a thread of its own.
+constexpr int kRowsPerBand = 128;
+constexpr int kMaxBands = 8;
+
+// Output rows [y0, y1) of the whole resize: each band maps its rows onto the input exactly as the whole would, and
+// reads the input rows its filter needs beyond its own.
+bool resizeBand(const Image& in, uint8_t* out, int w, int h, int y0, int y1) {
+    const float xScale = float(w) / float(in.pixelWidth()), yScale = float(h) / float(in.pixelHeight());
+    // The pixels are premultiplied already, so stb must not weight by alpha again.
+    return stbir_resize_subpixel(in.pixels().data(), in.pixelWidth(), in.pixelHeight(), 0, out + size_t(y0) * w * 4,
+                                 w, y1 - y0, 0, STBIR_TYPE_UINT8, 4, 3, STBIR_FLAG_ALPHA_PREMULTIPLIED,
+                                 STBIR_EDGE_CLAMP, STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT, STBIR_FILTER_DEFAULT,
+                                 STBIR_COLORSPACE_LINEAR, nullptr, xScale, yScale, 0.0f, float(y0)) != 0;
+}
+
+}  // namespace
 
 ImagePtr resizeImage(const Image& image, int w, int h) {
     if (!imageSizeAllowed(w, h)) {
@@ -19,10 +40,17 @@ ImagePtr resizeImage(const Image& image, int w, int h) {
     if (!upright) return nullptr;
     if (upright->pixelWidth() == w && upright->pixelHeight() == h) return upright;
     std::vector<uint8_t> out(size_t(w) * size_t(h) * 4);
-    // The pixels are premultiplied already, so stb must not weight by alpha again.
-    int ok = stbir_resize_uint8_generic(upright->pixels().data(), upright->pixelWidth(), upright->pixelHeight(), 0,
-                                        out.data(), w, h, 0, 4, 3, STBIR_FLAG_ALPHA_PREMULTIPLIED, STBIR_EDGE_CLAMP,
-                                        STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_LINEAR, nullptr);
+    // A working-size picture is resized in bands on several cores: the filter costs far more than the threads.
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int bands = std::clamp(std::min(cores, h / kRowsPerBand), 1, kMaxBands);
+    std::atomic<bool> ok{true};
+    std::vector<std::thread> helpers;
+    for (int b = 1; b < bands; ++b)
+        helpers.emplace_back([&, b] {
+            if (!resizeBand(*upright, out.data(), w, h, h * b / bands, h * (b + 1) / bands)) ok = false;
+        });
+    if (!resizeBand(*upright, out.data(), w, h, 0, h / bands)) ok = false;
+    for (std::thread& t : helpers) t.join();
     if (!ok) {
         logLine("Cannot resize image to " + std::to_string(w) + " x " + std::to_string(h));
         return nullptr;

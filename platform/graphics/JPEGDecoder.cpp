@@ -1,79 +1,180 @@
 #include "platform/graphics/JPEGDecoder.h"
 
-#include <turbojpeg.h>
+// jpeglib.h needs FILE and size_t declared first.
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
 
 #include <algorithm>
-#include <climits>
+#include <csetjmp>
 #include <cstdint>
-#include <memory>
-#include <new>
 
 #include "platform/graphics/ImageLimits.h"
+#include "platform/graphics/RowReducer.h"
 
 namespace vl {
 namespace {
-struct TJDeleter {
-    void operator()(void* h) const { tjDestroy(h); }
+
+// A progressive stream re-reads the whole picture at every scan: more than this many is hostile, not a photo.
+constexpr int kMaxScans = 500;
+constexpr int kBatchRows = 16;
+
+struct Errors {
+    jpeg_error_mgr manager;  // first: libjpeg's pointer to it is a pointer to the whole
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
 };
-}  // namespace
 
-ImagePtr JPEGDecoder::decode(const uint8_t* data, size_t size, std::string& error) {
-    return decodeAt(data, size, 0, error);
+[[noreturn]] void jumpBack(j_common_ptr info) {
+    auto* errors = reinterpret_cast<Errors*>(info->err);
+    info->err->format_message(info, errors->message);
+    std::longjmp(errors->jump, 1);
 }
 
-ImagePtr JPEGDecoder::decodeReduced(const uint8_t* data, size_t size, int minShortSide, std::string& error) {
-    return decodeAt(data, size, std::max(1, minShortSide), error);
+// Warnings (level -1) come from damaged data: stop there rather than show a picture made up in part.
+void onMessage(j_common_ptr info, int level) {
+    if (level < 0) jumpBack(info);
 }
 
-// minShortSide 0: the full size, accurately.
-ImagePtr JPEGDecoder::decodeAt(const uint8_t* data, size_t size, int minShortSide, std::string& error) {
-    std::unique_ptr<void, TJDeleter> tj(tjInitDecompress());
-    if (!tj) {
-        error = "cannot start the JPEG decoder";
-        return nullptr;
+void onProgress(j_common_ptr info) {
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= kMaxScans) return;
+    auto* errors = reinterpret_cast<Errors*>(info->err);
+    std::snprintf(errors->message, sizeof errors->message, "more than %d scans", kMaxScans);
+    std::longjmp(errors->jump, 1);
+}
+
+// libjpeg's decompressor, its errors jumping back into the step that called it. Each step below makes its libjpeg
+// calls under a setjmp of its own and holds no object with a destructor, so the jump skips nothing.
+struct Decompressor {
+    jpeg_decompress_struct info{};
+    Errors errors{};
+    jpeg_progress_mgr progress{};
+    bool multiScan = false;
+
+    Decompressor() {
+        info.err = jpeg_std_error(&errors.manager);
+        errors.manager.error_exit = jumpBack;
+        errors.manager.emit_message = onMessage;
+        progress.progress_monitor = onProgress;
     }
-    if (size > ULONG_MAX) {
-        error = "file too large";
-        return nullptr;
-    }
-    int w = 0, h = 0, subsamp = 0, colorspace = 0;
-    if (tjDecompressHeader3(tj.get(), data, static_cast<unsigned long>(size), &w, &h, &subsamp, &colorspace) != 0) {
-        error = std::string("bad JPEG header (") + tjGetErrorStr2(tj.get()) + ")";
-        return nullptr;
-    }
-    if (!imageSizeAllowed(w, h)) {
-        error = "dimensions " + std::to_string(w) + " x " + std::to_string(h) + " too large";
-        return nullptr;
-    }
-    int sw = w, sh = h;
-    if (minShortSide > 0) {
-        int count = 0;
-        tjscalingfactor* factors = tjGetScalingFactors(&count);
-        for (int i = 0; factors && i < count; ++i) {
-            int fw = TJSCALED(w, factors[i]), fh = TJSCALED(h, factors[i]);
-            if (std::min(fw, fh) >= std::min(minShortSide, std::min(w, h)) && int64_t(fw) * fh < int64_t(sw) * sh) {
-                sw = fw;
-                sh = fh;
-            }
+    ~Decompressor() { jpeg_destroy_decompress(&info); }
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+};
+
+bool readHeader(Decompressor& d, std::FILE* in) {
+    if (setjmp(d.errors.jump)) return false;
+    jpeg_create_decompress(&d.info);
+    d.info.progress = &d.progress;
+    jpeg_stdio_src(&d.info, in);
+    jpeg_read_header(&d.info, TRUE);
+    return true;
+}
+
+bool prepareOutput(Decompressor& d, int eighths, bool fast) {
+    if (setjmp(d.errors.jump)) return false;
+    d.info.scale_num = unsigned(eighths);
+    d.info.scale_denom = 8;
+    d.info.out_color_space = JCS_EXT_RGBA;
+    d.info.dct_method = fast ? JDCT_IFAST : JDCT_ISLOW;
+    d.info.do_fancy_upsampling = fast ? FALSE : TRUE;
+    jpeg_calc_output_dimensions(&d.info);
+    d.multiScan = jpeg_has_multiple_scans(&d.info);
+    return true;
+}
+
+bool readRows(Decompressor& d, RowReducer& reducer) {
+    if (setjmp(d.errors.jump)) return false;
+    jpeg_start_decompress(&d.info);
+    while (d.info.output_scanline < d.info.output_height) {
+        const int batch = std::min<int>(kBatchRows, int(d.info.output_height - d.info.output_scanline));
+        uint8_t* at = reducer.rows(batch);
+        if (!at) {
+            std::snprintf(d.errors.message, sizeof d.errors.message, "out of memory");
+            return false;
+        }
+        JSAMPROW rows[kBatchRows];
+        for (int i = 0; i < batch; ++i) rows[i] = at + size_t(i) * d.info.output_width * 4;
+        const JDIMENSION read = jpeg_read_scanlines(&d.info, rows, JDIMENSION(batch));
+        reducer.rowsDone(int(read));
+        if (read == 0) {  // a file source never suspends; no rows means no more
+            std::snprintf(d.errors.message, sizeof d.errors.message, "no more rows");
+            return false;
         }
     }
-    std::vector<uint8_t> rgba;
-    try {
-        rgba.resize(size_t(sw) * size_t(sh) * 4);
-    } catch (const std::bad_alloc&) {
-        error = "out of memory for " + std::to_string(w) + " x " + std::to_string(h) + " pixels";
+    jpeg_finish_decompress(&d.info);
+    return true;
+}
+
+// The smallest M of the M/8 scaling factors that still gives the request's pixels, or a smaller one where that
+// would exceed the pixel cap.
+int scaleEighths(int w, int h, const DecodeRequest& request) {
+    if (request.fullSize()) return 8;
+    auto scaled = [](int side, int m) { return (int64_t(side) * m + 7) / 8; };
+    int m = 1;
+    while (m < 8 && (scaled(w, m) < request.minWidth || scaled(h, m) < request.minHeight)) ++m;
+    while (m > 1 && !imageSizeAllowed(scaled(w, m), scaled(h, m))) --m;
+    return m;
+}
+
+// A stream of several scans is held whole as coefficients (two bytes each, 64 a block) until its last scan.
+size_t coefficientBytes(const jpeg_decompress_struct& info) {
+    size_t bytes = 0;
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info& comp = info.comp_info[c];
+        auto roundUp = [](size_t n, size_t m) { return (n + m - 1) / m * m; };
+        bytes += roundUp(comp.width_in_blocks, size_t(comp.h_samp_factor)) *
+                 roundUp(comp.height_in_blocks, size_t(comp.v_samp_factor)) * DCTSIZE2 * sizeof(JCOEF);
+    }
+    return bytes;
+}
+
+std::string tooLarge(int w, int h) { return "dimensions " + std::to_string(w) + " x " + std::to_string(h) + " too large"; }
+
+}  // namespace
+
+bool JPEGDecoder::readSize(std::FILE* in, int& width, int& height, std::string& error) {
+    Decompressor d;
+    if (!readHeader(d, in)) {
+        error = std::string("bad JPEG header (") + d.errors.message + ")";
+        return false;
+    }
+    width = int(d.info.image_width);
+    height = int(d.info.image_height);
+    return true;
+}
+
+ImagePtr JPEGDecoder::decode(std::FILE* in, const DecodeRequest& request, std::string& error) {
+    Decompressor d;
+    if (!readHeader(d, in)) {
+        error = std::string("bad JPEG header (") + d.errors.message + ")";
         return nullptr;
     }
-    // Stop at the first warning (a truncated or damaged stream) and bound progressive scans so bad input can't hang.
-    const int quality = minShortSide > 0 ? TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE : TJFLAG_ACCURATEDCT;
-    const int flags = quality | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
-    if (tjDecompress2(tj.get(), data, static_cast<unsigned long>(size), rgba.data(), sw, sw * 4, sh, TJPF_RGBA,
-                      flags) != 0) {
-        error = std::string("corrupt JPEG data (") + tjGetErrorStr2(tj.get()) + ")";
+    const int w = int(d.info.image_width), h = int(d.info.image_height);
+    if (!declaredSizeAllowed(w, h)) {
+        error = tooLarge(w, h);
+        return nullptr;
+    }
+    if (!prepareOutput(d, scaleEighths(w, h, request), request.fast)) {
+        error = std::string("bad JPEG header (") + d.errors.message + ")";
+        return nullptr;
+    }
+    const size_t coefficients = d.multiScan ? coefficientBytes(d.info) : 0;
+    if (coefficients > kMaxDecodeWorkingBytes) {
+        error = "progressive JPEG of " + std::to_string(w) + " x " + std::to_string(h) + " too large to decode";
+        return nullptr;
+    }
+    const int sw = int(d.info.output_width), sh = int(d.info.output_height);
+    RowReducer reducer(sw, sh, reductionFactor(sw, sh, request));
+    // Besides its pixels, a decode holds a band of rows per component.
+    const size_t working = coefficients + size_t(w) * 64;
+    if (!reducer.start(working, kBatchRows, error)) return nullptr;
+    if (!readRows(d, reducer)) {
+        error = std::string("corrupt JPEG data (") + d.errors.message + ")";
         return nullptr;
     }
     // Opaque pixels: already premultiplied.
-    return Image::create(sw, sh, std::move(rgba));
+    return reducer.finish();
 }
 
 }  // namespace vl

@@ -1,24 +1,23 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include <cstdio>
 #include <string>
 
+#include "platform/graphics/DecodeRequest.h"
 #include "platform/graphics/Image.h"
 
 namespace vl {
 
-// Decodes a JPEG byte stream into a premultiplied RGBA Image (orientation Up; EXIF is read elsewhere).
-// Null on failure with the reason in `error`; logs nothing itself.
+// Decodes a JPEG stream row by row (libjpeg-turbo's scanline interface): at the smallest of its scaling factors
+// (M/8) that still gives what the request asks, and averaged down further while it is read when the request is
+// smaller still, so that a large photo is never held at its full size. Premultiplied RGBA, orientation Up (EXIF
+// is read elsewhere). Strict: the first warning of a damaged stream stops it. Null on failure with the reason in
+// `error`; logs nothing itself.
 class JPEGDecoder {
 public:
-    static ImagePtr decode(const uint8_t* data, size_t size, std::string& error);
-    // At the smallest of the decoder's scaling factors whose shorter side still reaches minShortSide (the full
-    // size when none is smaller), with the fast transforms: for previews.
-    static ImagePtr decodeReduced(const uint8_t* data, size_t size, int minShortSide, std::string& error);
-
-private:
-    static ImagePtr decodeAt(const uint8_t* data, size_t size, int minShortSide, std::string& error);
+    // The size its frame header declares.
+    static bool readSize(std::FILE* in, int& width, int& height, std::string& error);
+    static ImagePtr decode(std::FILE* in, const DecodeRequest& request, std::string& error);
 };
 
 }  // namespace vl

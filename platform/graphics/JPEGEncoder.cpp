@@ -44,8 +44,9 @@ std::vector<uint8_t> JPEGEncoder::encode(const Image& image, double quality) {
 bool JPEGEncoder::writeFile(const Image& image, double quality, const std::string& path) {
     std::vector<uint8_t> bytes = encode(image, quality);
     if (bytes.empty()) return false;
-    if (!paths::writeFileAtomically(path, bytes.data(), bytes.size())) {
-        logLine("Cannot write JPEG " + path);
+    std::string error;
+    if (!paths::writeFileAtomically(path, bytes.data(), bytes.size(), &error)) {
+        logLine("Cannot write JPEG " + path + ": " + error);
         return false;
     }
     return true;

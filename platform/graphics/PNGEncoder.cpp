@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <new>
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
@@ -26,13 +27,15 @@ std::vector<uint8_t> PNGEncoder::encode(const Image& image) {
     png.width = png_uint_32(upright->pixelWidth());
     png.height = png_uint_32(upright->pixelHeight());
     png.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    // First call measures, second writes.
-    if (!png_image_write_to_memory(&png, nullptr, &size, 0, rgba.data(), 0, nullptr)) {
-        logLine(std::string("Cannot encode PNG: ") + png.message);
+    // Room for the largest PNG these pixels can make, so that the one compression writes it whole.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::vector<uint8_t> out;
+    try {
+        out.resize(size);
+    } catch (const std::bad_alloc&) {
+        logLine("Cannot encode PNG: out of memory");
         return {};
     }
-    std::vector<uint8_t> out(size);
     if (!png_image_write_to_memory(&png, out.data(), &size, 0, rgba.data(), 0, nullptr)) {
         logLine(std::string("Cannot encode PNG: ") + png.message);
         return {};
@@ -44,8 +47,9 @@ std::vector<uint8_t> PNGEncoder::encode(const Image& image) {
 bool PNGEncoder::writeFile(const Image& image, const std::string& path) {
     std::vector<uint8_t> bytes = encode(image);
     if (bytes.empty()) return false;
-    if (!paths::writeFileAtomically(path, bytes.data(), bytes.size())) {
-        logLine("Cannot write PNG " + path);
+    std::string error;
+    if (!paths::writeFileAtomically(path, bytes.data(), bytes.size(), &error)) {
+        logLine("Cannot write PNG " + path + ": " + error);
         return false;
     }
     return true;

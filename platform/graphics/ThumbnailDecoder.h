@@ -9,8 +9,9 @@
 namespace vl {
 
 // Square thumbnails for photo grids: the photo upright, cut to its centred square and scaled to side x side
-// pixels. JPEGs are decoded at the smallest reduced size that still covers the square, so a 12-megapixel photo
-// costs a fraction of a full decode. Null (and one log line) when the bytes are not a readable photo.
+// pixels. The photo is decoded at the smallest reduced size that still covers the square (a JPEG at a small
+// scaling factor, a PNG averaged down row by row as it is read), so a thumbnail of any photo holds little more
+// than its own pixels. Null (and one log line) when the bytes are not a readable photo.
 class ThumbnailDecoder {
 public:
     static ImagePtr decodeFile(const std::string& path, int side);

@@ -5,12 +5,12 @@
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/base/RunLoop.h"
-#include "platform/graphics/ImageDecoder.h"
 #include "platform/services/Camera.h"
 #include "platform/services/PhotoPickerCameraView.h"
 #include "platform/services/PhotoPickerGridView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Window.h"
 
 namespace vl {
 
@@ -57,7 +57,9 @@ void PhotoPickerController::loadView() {
     const Rect content{0, kBarHeight, 320, 480 - kBarHeight};
     if (sourceType_ == PhotoPickerSourceType::Camera) {
         camera_ = std::make_shared<PhotoPickerCameraView>(content);
-        camera_->setCaptureHandler([this](ImagePtr frame, const std::string& device) { finish(frame, device); });
+        camera_->setCaptureHandler([this](ImagePtr frame, const std::string& device) {
+            finish(Photo::fromImage(std::move(frame), device), device);
+        });
         root->addSubview(camera_);
         root->addSubview(makeBar("Camera"));
     } else {
@@ -99,18 +101,24 @@ void PhotoPickerController::alertViewDidDismissWithButtonIndex(AlertView* alert,
 }
 
 void PhotoPickerController::pickPhoto(const PhotoPickerEntry& entry) {
-    ImagePtr image = ImageDecoder::decodeFile(entry.path);  // logs why when it cannot
-    if (!image) {
-        AlertView::create("", kPhotoUnreadable, nullptr, "OK")->show(view()->window());
+    PhotoPtr photo = Photo::open(entry.path);  // logs why when it cannot
+    if (!photo) {
+        showUnreadableAlert();
         return;
     }
-    finish(image, entry.path);
+    finish(photo, entry.path);
 }
 
-void PhotoPickerController::finish(ImagePtr image, const std::string& source) {
+void PhotoPickerController::showUnreadableAlert() {
+    auto alert = AlertView::create("", kPhotoUnreadable, nullptr, "OK");
+    if (Window* window = isViewLoaded() ? view()->window() : nullptr) alert->show(window);
+    else alert->show();
+}
+
+void PhotoPickerController::finish(PhotoPtr photo, const std::string& source) {
     // The delegate usually dismisses (and drops) the picker from inside the call.
     if (auto keep = weak_from_this().lock()) RunLoop::main().autorelease(keep);
-    if (delegate_) delegate_->imagePickerControllerDidFinishPickingMediaWithInfo(this, {std::move(image), source});
+    if (delegate_) delegate_->imagePickerControllerDidFinishPickingMediaWithInfo(this, {std::move(photo), source});
 }
 
 void PhotoPickerController::cancel() {

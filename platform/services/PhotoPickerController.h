@@ -15,9 +15,10 @@ class PhotoPickerGridView;
 enum class PhotoPickerSourceType { PhotoLibrary, Camera };
 
 // The photo picker, presented modally: the photo library as a grid of thumbnails with a "Cancel" button, or
-// the first camera's live picture with "Cancel" and "Capture". A pick decodes the whole photo and hands it to
-// the delegate; a photo that cannot be decoded then gets an alert and the picker stays. The photo button's
-// owner creates it, sets delegate and source type, presents it and dismisses it from the delegate calls.
+// the first camera's live picture with "Cancel" and "Capture". A pick hands the photo to the delegate undecoded
+// (see PhotoPickerInfo), once its header has been read; a file that is no longer a readable photo gets an alert
+// and the picker stays. The photo button's owner creates it, sets delegate and source type, presents it and
+// dismisses it from the delegate calls.
 class PhotoPickerController : public ViewController, private AlertViewDelegate {
 public:
     static constexpr const char* kCameraUnavailable = "Camera is not available";
@@ -39,8 +40,10 @@ public:
     PhotoPickerGridView* gridView() const { return grid_.get(); }
     PhotoPickerCameraView* cameraView() const { return camera_.get(); }
 
-    // What a tap on a thumbnail does: decode the photo and hand it over, or alert.
+    // What a tap on a thumbnail does: hand the photo over, or alert.
     void pickPhoto(const PhotoPickerEntry& entry);
+    // "This photo cannot be opened", over the picker; also for a delegate that found the photo damaged on decoding.
+    void showUnreadableAlert();
     // What "Cancel" does.
     void cancel();
 
@@ -51,7 +54,7 @@ public:
 private:
     void alertViewDidDismissWithButtonIndex(AlertView* alert, int index) override;
     ViewPtr makeBar(const std::string& title);
-    void finish(ImagePtr image, const std::string& source);
+    void finish(PhotoPtr photo, const std::string& source);
     void cameraFailed();
 
     PhotoPickerControllerDelegate* delegate_ = nullptr;

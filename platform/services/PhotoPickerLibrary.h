@@ -11,13 +11,16 @@ struct PhotoPickerEntry {
     std::string name;  // the file name
 };
 
-// The photo library: the pictures folder, then the photo album folder inside it, each in file-name order.
-// Only files that begin like a JPEG or PNG are listed; whether they decode is found out later, per photo.
+// The photo library: the pictures folder and its subfolders, then the photo album folder inside it. Each
+// folder's photos come in file-name order, then its subfolders in name order, down to kMaxDepth folders below
+// the pictures folder; hidden files and folders are skipped, and a link is followed only where it leads to a
+// place inside the pictures folder not listed already. Only files that begin like a JPEG or PNG are listed;
+// whether they decode is found out later, per photo.
 class PhotoPickerLibrary {
 public:
-    static std::vector<std::string> folders();
+    static constexpr int kMaxDepth = 4;
+
     static std::vector<PhotoPickerEntry> photos();
-    static std::vector<PhotoPickerEntry> photosInFolder(const std::string& folder);
     // Whether the file starts with a JPEG or PNG signature (reads a few bytes only).
     static bool looksLikePhoto(const std::string& path);
 };

@@ -9,6 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/base/RunLoop.h"
+#include "platform/base/WorkerThread.h"
+
 extern char** environ;
 
 namespace vl {
@@ -29,24 +32,9 @@ std::string ProcessRunner::find(const std::string& program) {
     return {};
 }
 
-ProcessRunner::Result ProcessRunner::run(const std::vector<std::string>& argv, const std::string& stdinPath) {
-    Result result;
-    if (argv.empty()) return result;
-    std::string program = find(argv[0]);
-    if (program.empty()) return result;
-
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, stdinPath.c_str(), O_RDONLY, 0);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return result;
-
+namespace {
+ProcessRunner::Result waitFor(pid_t pid) {
+    ProcessRunner::Result result;
     result.started = true;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
@@ -54,6 +42,31 @@ ProcessRunner::Result ProcessRunner::run(const std::vector<std::string>& argv, c
     }
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
+}
+
+void finish(ProcessRunner::Completion done, ProcessRunner::Result result) {
+    if (done) RunLoop::main().post([done = std::move(done), result] { done(result); });
+}
+}  // namespace
+
+void ProcessRunner::start(const std::vector<std::string>& argv, Completion done, const std::string& stdinPath) {
+    const std::string program = argv.empty() ? std::string() : find(argv[0]);
+    if (program.empty()) return finish(std::move(done), {});
+
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, stdinPath.c_str(), O_RDONLY, 0);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return finish(std::move(done), {});
+
+    auto wait = [pid, done]() mutable { finish(std::move(done), waitFor(pid)); };
+    // Without a thread to wait in, waiting here is still better than leaving the child unreaped.
+    if (!WorkerThread::start(wait)) wait();
 }
 
 }  // namespace vl

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace vl {
 
-// Runs an external program with an argument vector (never through a shell) and waits for it.
+// Runs external programs with an argument vector (never through a shell) without waiting for them: a worker
+// thread waits for the child and hands its outcome to the main run loop, so the interface goes on meanwhile.
 class ProcessRunner {
 public:
     struct Result {
@@ -13,8 +15,11 @@ public:
         int exitCode = -1;
         bool succeeded() const { return started && exitCode == 0; }
     };
+    using Completion = std::function<void(const Result&)>;
+
     // argv[0] is looked up on PATH; the child's stdin is the given file (or /dev/null), its output goes to ours.
-    static Result run(const std::vector<std::string>& argv, const std::string& stdinPath = "/dev/null");
+    // Returns at once; `done` runs on the main run loop when the program has ended, or could not start.
+    static void start(const std::vector<std::string>& argv, Completion done, const std::string& stdinPath = "/dev/null");
     // The program's full path on PATH, or "" when there is none.
     static std::string find(const std::string& program);
 };

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <limits>
 
 #include "platform/base/Log.h"
 #include "platform/base/RunLoop.h"
@@ -63,7 +64,8 @@ std::string RatingPrompt::ratingsURL() const {
 
 void RatingPrompt::applicationLaunched() {
     if (!defaults_.contains(kFirstUseKey)) defaults_.setDouble(kFirstUseKey, now());
-    defaults_.setInteger(kUsesKey, usesCount() + 1);
+    const long long uses = usesCount();
+    defaults_.setInteger(kUsesKey, uses < std::numeric_limits<long long>::max() ? uses + 1 : uses);
     defaults_.synchronize();
     if (shouldPromptForRating()) promptForRating();
 }
@@ -89,24 +91,31 @@ void RatingPrompt::promptForRating() {
     alert_->show();
 }
 
-bool RatingPrompt::openRatingsPageInAppStore() {
+bool RatingPrompt::openRatingsPageInAppStore(std::function<void(bool opened)> opened) {
     const std::string url = ratingsURL();
     if (!isURL(url)) {
         logLine("Rating prompt: no valid store address to open");
         return false;
     }
-    ProcessRunner::Result r = ProcessRunner::run({"xdg-open", url});
-    if (!r.started) logLine("Rating prompt: xdg-open is not available to open the store page");
-    else if (!r.succeeded()) logLine("Rating prompt: xdg-open could not open the store page");
-    return r.succeeded();
+    ProcessRunner::start({"xdg-open", url}, [opened](const ProcessRunner::Result& r) {
+        if (!r.started) logLine("Rating prompt: xdg-open is not available to open the store page");
+        else if (!r.succeeded()) logLine("Rating prompt: xdg-open could not open the store page");
+        if (opened) opened(r.succeeded());
+    });
+    return true;
 }
 
 void RatingPrompt::alertViewClickedButtonAtIndex(AlertView*, int index) {
     const std::string title = alert_ ? alert_->buttonTitleAtIndex(index) : std::string();
     if (title == kRateButton) {
-        defaults_.setBool(kRatedKey, true);
-        defaults_.remove(kRemindKey);
-        openRatingsPageInAppStore();
+        // Rated only once the page has opened: otherwise the prompt stays due and asks at a later launch.
+        std::weak_ptr<char> alive = alive_;
+        openRatingsPageInAppStore([this, alive](bool opened) {
+            if (!opened || !alive.lock()) return;
+            defaults_.setBool(kRatedKey, true);
+            defaults_.remove(kRemindKey);
+            defaults_.synchronize();
+        });
     } else if (title == kRemindButton) {
         defaults_.setDouble(kRemindKey, now());
     } else if (title == kDeclineButton) {

@@ -12,8 +12,8 @@ class UserDefaults;
 
 // Asks the person, now and then, to rate the product. It counts the application's uses and the days since the
 // first one in user defaults; once both reach their thresholds (or always, in debug mode) it shows an alert
-// offering "Rate It Now" (opens the store address with xdg-open), "Remind Me Later" (asks again a day later)
-// and "No, Thanks" (never asks again). Rating also ends the asking. Main thread only.
+// offering "Rate It Now" (opens the store address with xdg-open; once it has opened, the asking ends),
+// "Remind Me Later" (asks again a day later) and "No, Thanks" (never asks again). Main thread only.
 class RatingPrompt : private AlertViewDelegate {
 public:
     static constexpr const char* kRateButton = "Rate It Now";
@@ -44,7 +44,7 @@ public:
     std::string ratingsURL() const;
     void setRatingsURL(std::string url) { ratingsURL_ = std::move(url); }
 
-    // Counts one use (the first one also starts the days), then asks when due.
+    // Counts one use (the first one also starts the days; the count stops at its largest value), then asks when due.
     void applicationLaunched();
     long long usesCount() const;
     // Whole and partial days since the first use (0 before any).
@@ -53,8 +53,9 @@ public:
     // Shows the alert (once at a time).
     void promptForRating();
     AlertView* alert() const { return alert_.get(); }
-    // Opens ratingsURL() with xdg-open; false (and a log line) when there is no valid address or it fails.
-    bool openRatingsPageInAppStore();
+    // Opens ratingsURL() with xdg-open without waiting for it; `opened` learns from the main run loop whether it
+    // did (a failure is logged). False at once, with a log line, when there is no valid address.
+    bool openRatingsPageInAppStore(std::function<void(bool opened)> opened = {});
 
 private:
     void alertViewClickedButtonAtIndex(AlertView* alert, int index) override;
@@ -69,6 +70,7 @@ private:
     int usesUntilPrompt_ = 10;
     std::string ratingsURL_;
     std::shared_ptr<AlertView> alert_;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();  // an opener that ends after this has gone skips it
 };
 
 }  // namespace vl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/services/ShareConfiguration.h"
@@ -14,6 +15,8 @@ struct ShareOutcome {
     std::string message;
 };
 
+using ShareCompletion = std::function<void(const ShareOutcome&)>;
+
 // One destination of the sharing sheet.
 class ShareService {
 public:
@@ -21,7 +24,8 @@ public:
     virtual std::string identifier() const = 0;  // stored in the favourites
     virtual std::string title() const = 0;       // the sheet's button text
     virtual bool canShare(ShareItemKind kind) const = 0;
-    virtual ShareOutcome share(const ShareItem& item, const ShareConfiguration& configuration) = 0;
+    // Calls `done` with the outcome: at once, or from the main run loop once an external program has ended.
+    virtual void share(const ShareItem& item, const ShareConfiguration& configuration, ShareCompletion done) = 0;
 };
 
 }  // namespace vl

@@ -1,6 +1,7 @@
 #include "platform/services/ShareServices.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,12 +30,33 @@ double jpegQuality(const ShareConfiguration& configuration) {
     return 1.0;
 }
 
-// A copy of the picture that outlives this call, for programs that read it after we return (the mail client).
-std::string writeOutgoingCopy(const Image& image, const std::string& stem, const std::string& extension,
-                              double quality) {
-    const std::string dir = paths::dataHome() + "/vistelune/Outgoing";
-    const std::string path = dir + "/" + stem + "." + extension;
-    bool ok = extension == "png" ? PNGEncoder::writeFile(image, path) : JPEGEncoder::writeFile(image, quality, path);
+// Files handed to other programs live this long: a mail client may read its attachment long after we return.
+constexpr auto kOutgoingLifetime = std::chrono::hours(24);
+
+void removeOutgoingOlderThanADay(const fs::path& outgoing) {
+    std::error_code ec;
+    const auto oldest = fs::file_time_type::clock::now() - kOutgoingLifetime;
+    for (const auto& entry : fs::directory_iterator(outgoing, ec)) {
+        std::error_code entryError;
+        if (entry.symlink_status(entryError).type() != fs::file_type::symlink &&
+            fs::last_write_time(entry.path(), entryError) < oldest && !entryError)
+            fs::remove_all(entry.path(), entryError);
+    }
+}
+
+// A copy of the picture for a program that reads it after we return, named `name` in a folder of its own, so a
+// later share never overwrites a file another program may still be reading; "" when it cannot be written.
+std::string writeOutgoingCopy(const Image& image, const std::string& name, double quality) {
+    const fs::path outgoing = fs::path(paths::dataHome()) / "vistelune" / "Outgoing";
+    if (!paths::ensureDirectory(outgoing.string())) return {};
+    removeOutgoingOlderThanADay(outgoing);
+    std::string folder = (outgoing / "XXXXXX").string();
+    if (!::mkdtemp(folder.data())) return {};
+    const std::string path = folder + "/" + name;
+    const bool ok = fs::path(name).extension() == ".png" ? PNGEncoder::writeFile(image, path)
+                                                          : JPEGEncoder::writeFile(image, quality, path);
+    std::error_code ec;
+    if (!ok) fs::remove_all(folder, ec);
     return ok ? path : std::string();
 }
 
@@ -70,60 +92,76 @@ std::vector<std::unique_ptr<ShareService>> makeShareServices() {
     return list;
 }
 
-ShareOutcome PhotoAlbumService::share(const ShareItem& item, const ShareConfiguration&) {
+void PhotoAlbumService::share(const ShareItem& item, const ShareConfiguration&, ShareCompletion done) {
     const std::string title = "Save to Photo Album";
-    if (!item.image) return failed(title, "There is no picture to save.");
+    if (!item.image) return done(failed(title, "There is no picture to save."));
     const std::string dir = paths::albumDir();
-    if (!paths::ensureDirectory(dir)) return failed(title, "Unable to save image to Photo Album.");
+    if (!paths::ensureDirectory(dir)) return done(failed(title, "Unable to save image to Photo Album."));
     const std::string temp = dir + "/.saving-" + std::to_string(::getpid());
-    if (!JPEGEncoder::writeFile(*item.image, 1.0, temp)) return failed(title, "Unable to save image to Photo Album.");
-    if (claimFreeName(temp, dir, "Vistelune").empty()) return failed(title, "Unable to save image to Photo Album.");
-    return {true, "Success", "Image saved to Photo Album."};
+    if (!JPEGEncoder::writeFile(*item.image, 1.0, temp) || claimFreeName(temp, dir, "Vistelune").empty())
+        return done(failed(title, "Unable to save image to Photo Album."));
+    done({true, "Success", "Image saved to Photo Album."});
 }
 
-ShareOutcome MailService::share(const ShareItem& item, const ShareConfiguration& configuration) {
+void MailService::share(const ShareItem& item, const ShareConfiguration& configuration, ShareCompletion done) {
     const std::string title = "Mail";
-    if (ProcessRunner::find("xdg-email").empty()) return failed(title, "No mail client is set up on this computer.");
+    if (ProcessRunner::find("xdg-email").empty()) return done(failed(title, "No mail client is set up on this computer."));
     std::vector<std::string> argv = {"xdg-email", "--subject", item.title.empty() ? "Image" : item.title};
     if (item.image) {
-        std::string attachment = writeOutgoingCopy(*item.image, "Image", "jpg", jpegQuality(configuration));
-        if (attachment.empty()) return failed(title, "The picture could not be prepared for mail.");
+        std::string attachment = writeOutgoingCopy(*item.image, "Image.jpg", jpegQuality(configuration));
+        if (attachment.empty()) return done(failed(title, "The picture could not be prepared for mail."));
         argv.insert(argv.end(), {"--attach", attachment});
     }
-    if (!ProcessRunner::run(argv).succeeded()) return failed(title, "The mail client could not be opened.");
-    return {true, "", ""};
+    ProcessRunner::start(argv, [title, done](const ProcessRunner::Result& r) {
+        done(r.succeeded() ? ShareOutcome{true, "", ""} : failed(title, "The mail client could not be opened."));
+    });
 }
 
-ShareOutcome CopyService::share(const ShareItem& item, const ShareConfiguration&) {
+void CopyService::share(const ShareItem& item, const ShareConfiguration&, ShareCompletion done) {
     const std::string title = "Copy";
-    if (!item.image) return failed(title, "There is no picture to copy.");
-    std::string png = writeOutgoingCopy(*item.image, "Clipboard", "png", 1.0);
-    if (png.empty()) return failed(title, "The picture could not be prepared for the clipboard.");
+    if (!item.image) return done(failed(title, "There is no picture to copy."));
+    const bool wayland = !ProcessRunner::find("wl-copy").empty() && std::getenv("WAYLAND_DISPLAY");
+    const bool x11 = !ProcessRunner::find("xclip").empty();
+    if (!wayland && !x11) return done(failed(title, "No clipboard tool is installed on this computer."));
+    std::string png = writeOutgoingCopy(*item.image, "Clipboard.png", 1.0);
+    if (png.empty()) return done(failed(title, "The picture could not be prepared for the clipboard."));
     // xclip reads the file named on its command line, wl-copy reads its standard input.
-    if (!ProcessRunner::find("wl-copy").empty() && std::getenv("WAYLAND_DISPLAY") &&
-        ProcessRunner::run({"wl-copy", "--type", "image/png"}, png).succeeded())
-        return {true, "", ""};
-    if (!ProcessRunner::find("xclip").empty() &&
-        ProcessRunner::run({"xclip", "-selection", "clipboard", "-t", "image/png", "-i", png}).succeeded())
-        return {true, "", ""};
-    return failed(title, "No clipboard tool is installed on this computer.");
+    auto viaXclip = [title, png, done] {
+        ProcessRunner::start({"xclip", "-selection", "clipboard", "-t", "image/png", "-i", png},
+                             [title, done](const ProcessRunner::Result& r) {
+                                 done(r.succeeded() ? ShareOutcome{true, "", ""}
+                                                    : failed(title, "The clipboard did not take the picture."));
+                             });
+    };
+    if (!wayland) return viaXclip();
+    ProcessRunner::start({"wl-copy", "--type", "image/png"}, [title, x11, viaXclip, done](const ProcessRunner::Result& r) {
+        if (r.succeeded()) return done({true, "", ""});
+        if (x11) return viaXclip();
+        done(failed(title, "The clipboard did not take the picture."));
+    }, png);
 }
 
-ShareOutcome PrintService::share(const ShareItem& item, const ShareConfiguration&) {
+void PrintService::share(const ShareItem& item, const ShareConfiguration&, ShareCompletion done) {
     const std::string title = "Print";
-    if (!item.image) return failed(title, "There is no picture to print.");
-    if (ProcessRunner::find("lp").empty()) return failed(title, "Printing is not set up on this computer.");
-    std::string file = writeOutgoingCopy(*item.image, "Print", "jpg", 1.0);
-    if (file.empty()) return failed(title, "The picture could not be prepared for printing.");
-    if (!ProcessRunner::run({"lp", "--", file}).succeeded()) return failed(title, "No printer accepted the picture.");
-    return {true, "Print", "The picture was sent to the printer."};
+    if (!item.image) return done(failed(title, "There is no picture to print."));
+    if (ProcessRunner::find("lp").empty()) return done(failed(title, "Printing is not set up on this computer."));
+    std::string file = writeOutgoingCopy(*item.image, "Print.jpg", 1.0);
+    if (file.empty()) return done(failed(title, "The picture could not be prepared for printing."));
+    ProcessRunner::start({"lp", "--", file}, [title, done](const ProcessRunner::Result& r) {
+        done(r.succeeded() ? ShareOutcome{true, title, "The picture was sent to the printer."}
+                           : failed(title, "No printer accepted the picture."));
+    });
 }
 
 std::string QueuedNetworkService::queueDirectory() const {
     return paths::dataHome() + "/vistelune/ShareQueue/" + id_;
 }
 
-ShareOutcome QueuedNetworkService::share(const ShareItem& item, const ShareConfiguration& configuration) {
+void QueuedNetworkService::share(const ShareItem& item, const ShareConfiguration& configuration, ShareCompletion done) {
+    done(queue(item, configuration));
+}
+
+ShareOutcome QueuedNetworkService::queue(const ShareItem& item, const ShareConfiguration& configuration) {
     auto offline = configuration.valueForKey("allowOffline");
     if (offline && std::holds_alternative<bool>(*offline) && !std::get<bool>(*offline))
         return failed(title_, title_ + " cannot be reached from this computer.");

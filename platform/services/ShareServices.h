@@ -16,16 +16,16 @@ public:
     std::string identifier() const override { return "photoalbum"; }
     std::string title() const override { return "Save to Photo Album"; }
     bool canShare(ShareItemKind kind) const override { return kind == ShareItemKind::Image; }
-    ShareOutcome share(const ShareItem& item, const ShareConfiguration& configuration) override;
+    void share(const ShareItem& item, const ShareConfiguration& configuration, ShareCompletion done) override;
 };
 
-// Hands the picture to the desktop's mail client (xdg-email) as an attachment.
+// Hands the picture to the desktop's mail client (xdg-email) as an attachment of its own, kept for a day.
 class MailService : public ShareService {
 public:
     std::string identifier() const override { return "mail"; }
     std::string title() const override { return "Mail"; }
     bool canShare(ShareItemKind) const override { return true; }
-    ShareOutcome share(const ShareItem& item, const ShareConfiguration& configuration) override;
+    void share(const ShareItem& item, const ShareConfiguration& configuration, ShareCompletion done) override;
 };
 
 // Puts the picture on the clipboard with the first clipboard tool found (wl-copy, xclip).
@@ -34,7 +34,7 @@ public:
     std::string identifier() const override { return "copy"; }
     std::string title() const override { return "Copy"; }
     bool canShare(ShareItemKind) const override { return true; }
-    ShareOutcome share(const ShareItem& item, const ShareConfiguration& configuration) override;
+    void share(const ShareItem& item, const ShareConfiguration& configuration, ShareCompletion done) override;
 };
 
 // Prints the picture with CUPS' lp.
@@ -43,7 +43,7 @@ public:
     std::string identifier() const override { return "print"; }
     std::string title() const override { return "Print"; }
     bool canShare(ShareItemKind kind) const override { return kind == ShareItemKind::Image; }
-    ShareOutcome share(const ShareItem& item, const ShareConfiguration& configuration) override;
+    void share(const ShareItem& item, const ShareConfiguration& configuration, ShareCompletion done) override;
 };
 
 // A social network this machine cannot reach: the share waits in the service's offline queue on disk.
@@ -53,11 +53,13 @@ public:
     std::string identifier() const override { return id_; }
     std::string title() const override { return title_; }
     bool canShare(ShareItemKind) const override { return true; }
-    ShareOutcome share(const ShareItem& item, const ShareConfiguration& configuration) override;
+    void share(const ShareItem& item, const ShareConfiguration& configuration, ShareCompletion done) override;
     // The folder that holds this service's queued shares, one numbered folder each.
     std::string queueDirectory() const;
 
 private:
+    ShareOutcome queue(const ShareItem& item, const ShareConfiguration& configuration);
+
     std::string id_;
     std::string title_;
 };

@@ -109,13 +109,18 @@ void SharingService::moveToFront(ShareItemKind kind, const std::string& serviceI
     defaults_.synchronize();
 }
 
-ShareOutcome SharingService::share(const ShareItem& item, const std::string& serviceId) {
+void SharingService::share(const ShareItem& item, const std::string& serviceId, ShareCompletion done) {
     ShareService* service = find(serviceId);
-    if (!service || !service->canShare(item.kind)) return {false, "Share", "This service cannot share the item."};
+    if (!service || !service->canShare(item.kind)) return done({false, "Share", "This service cannot share the item."});
     static const NoConfiguration none;
-    ShareOutcome outcome = service->share(item, configuration_ ? *configuration_ : none);
-    if (outcome.shared && boolValue("autoOrderFavoriteSharers", true)) moveToFront(item.kind, serviceId);
-    return outcome;
+    const ShareItemKind kind = item.kind;
+    std::weak_ptr<char> alive = alive_;
+    service->share(item, configuration_ ? *configuration_ : none,
+                   [this, alive, kind, serviceId, done](const ShareOutcome& outcome) {
+                       if (outcome.shared && alive.lock() && boolValue("autoOrderFavoriteSharers", true))
+                           moveToFront(kind, serviceId);
+                       done(outcome);
+                   });
 }
 
 }  // namespace vl

@@ -38,8 +38,10 @@ public:
     // The sheet's button titles: the offered services, "More..." when configured, then "Cancel".
     std::vector<std::string> sheetButtonTitles(ShareItemKind kind);
 
-    // Shares the item with the named service; a used service moves to the head of the kind's favourites.
-    ShareOutcome share(const ShareItem& item, const std::string& serviceId);
+    // Shares the item with the named service and calls `done` with the outcome, at once or, for a service that
+    // runs an external program, from the main run loop when it has ended. A service that shared moves to the head
+    // of the kind's favourites.
+    void share(const ShareItem& item, const std::string& serviceId, ShareCompletion done);
 
 private:
     std::string favoritesKey(ShareItemKind kind) const;
@@ -51,6 +53,7 @@ private:
     UserDefaults& defaults_;
     std::vector<std::unique_ptr<ShareService>> services_;
     std::shared_ptr<const ShareConfiguration> configuration_;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();  // outcomes that arrive after this has gone skip it
 };
 
 }  // namespace vl

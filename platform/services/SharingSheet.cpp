@@ -48,13 +48,17 @@ void SharingSheet::actionSheetDidDismissWithButtonIndex(ActionSheet* sheet, int)
 }
 
 void SharingSheet::shareWith(ShareService* service) {
-    ShareOutcome outcome = service_.share(*item_, service->identifier());
-    if (outcome.message.empty()) return;
-    auto alert = AlertView::create(outcome.title, outcome.message, nullptr, "Ok");
-    if (Window* window = view_ ? view_->window() : nullptr)
-        alert->show(window);
-    else
-        alert->show();
+    // The outcome may come after this sheet has gone: the alert needs only the view it was shown from.
+    std::weak_ptr<View> shownFrom = view_ ? view_->weak_from_this() : std::weak_ptr<View>();
+    service_.share(*item_, service->identifier(), [shownFrom](const ShareOutcome& outcome) {
+        if (outcome.message.empty()) return;
+        auto alert = AlertView::create(outcome.title, outcome.message, nullptr, "Ok");
+        auto view = shownFrom.lock();
+        if (Window* window = view ? view->window() : nullptr)
+            alert->show(window);
+        else
+            alert->show();
+    });
 }
 
 }  // namespace vl

@@ -14,12 +14,7 @@ constexpr double kTitleHeight = 30;
 ActionSheet::ActionSheet(std::string title, ActionSheetDelegate* delegate)
     : title_(std::move(title)), delegate_(delegate) {
     if (!title_.empty()) {
-        titleLabel_ = Label::create();
-        titleLabel_->setText(title_);
-        titleLabel_->setFont(Button::kDefaultFont, 14);
-        titleLabel_->setTextColor(Color::gray(0.8f));
-        titleLabel_->setTextAlignment(TextAlignment::Center);
-        titleLabel_->setUserInteractionEnabled(false);
+        titleLabel_ = modal::makeTextLabel(title_, 14, Color::gray(0.8f));
         addSubview(titleLabel_);
     }
 }
@@ -54,13 +49,18 @@ void ActionSheet::show(View* view, bool animated) {
 void ActionSheet::layoutSubviews() {
     const Rect b = bounds();
     const double margin = modal::kSpacing, width = b.width() - 2 * margin;
-    double height = margin + (titleLabel_ ? kTitleHeight : 0) +
-                    buttons_.size() * (modal::kButtonHeight + modal::kSpacing);
+    double height = margin + buttons_.size() * (modal::kButtonHeight + modal::kSpacing);
+    // The title wraps to the panel's width and the panel grows to hold it, as far as the window allows.
+    const double titleHeight =
+        titleLabel_ ? modal::textLabelHeight(*titleLabel_, width - 2 * margin, b.height() - 2 * margin - height,
+                                             kTitleHeight - margin) + margin
+                    : 0;
+    height += titleHeight;
     panel_ = {margin, b.height() - height - margin, width, height};
     double y = panel_.minY() + margin;
     if (titleLabel_) {
-        titleLabel_->setFrame({panel_.minX() + margin, y, width - 2 * margin, kTitleHeight - margin});
-        y += kTitleHeight;
+        titleLabel_->setFrame({panel_.minX() + margin, y, width - 2 * margin, titleHeight - margin});
+        y += titleHeight;
     }
     for (auto& button : buttons_) {
         button->setFrame({panel_.minX() + margin, y, width - 2 * margin, modal::kButtonHeight});

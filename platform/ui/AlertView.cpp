@@ -2,7 +2,6 @@
 
 #include "platform/base/Log.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/FontCache.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ModalPanel.h"
 
@@ -23,15 +22,7 @@ AlertView::AlertView(std::string title, std::string message, AlertViewDelegate* 
 }
 
 std::shared_ptr<Label> AlertView::makeLabel(const std::string& text, double size) {
-    // One line: a long text gets a smaller size so that it fits the panel.
-    const double room = kWidth - 2 * modal::kSpacing;
-    while (size > 9 && FontCache::measure(Button::kDefaultFont, size, text).width > room) size -= 1;
-    auto label = Label::create();
-    label->setText(text);
-    label->setFont(Button::kDefaultFont, size);
-    label->setTextColor(Color::gray(0.95f));
-    label->setTextAlignment(TextAlignment::Center);
-    label->setUserInteractionEnabled(false);
+    auto label = modal::makeTextLabel(text, size, Color::gray(0.95f));
     addSubview(label);
     return label;
 }
@@ -62,14 +53,23 @@ void AlertView::layoutSubviews() {
     // Two buttons stand side by side, more are stacked.
     const bool sideBySide = buttons_.size() == 2;
     const size_t buttonRows = sideBySide ? 1 : buttons_.size();
-    double height = m + (titleLabel_ ? kLineHeight : 0) + (messageLabel_ ? kLineHeight : 0) + m +
-                    buttonRows * (modal::kButtonHeight + m);
+    double height = m + m + buttonRows * (modal::kButtonHeight + m);
+    // The texts wrap to the panel's width and the panel grows to hold them, as far as the window allows.
+    double room = b.height() - 2 * m - height;
+    double textHeights[2] = {};
+    Label* labels[2] = {titleLabel_.get(), messageLabel_.get()};
+    for (int i = 0; i < 2; ++i) {
+        if (!labels[i]) continue;
+        textHeights[i] = modal::textLabelHeight(*labels[i], inner, room, kLineHeight);
+        room -= textHeights[i];
+        height += textHeights[i];
+    }
     panel_ = {(b.width() - kWidth) / 2, (b.height() - height) / 2, kWidth, height};
     double y = panel_.minY() + m;
-    for (auto* label : {titleLabel_.get(), messageLabel_.get()}) {
-        if (!label) continue;
-        label->setFrame({panel_.minX() + m, y, inner, kLineHeight});
-        y += kLineHeight;
+    for (int i = 0; i < 2; ++i) {
+        if (!labels[i]) continue;
+        labels[i]->setFrame({panel_.minX() + m, y, inner, textHeights[i]});
+        y += textHeights[i];
     }
     y += m;
     for (size_t i = 0; i < buttons_.size(); ++i) {

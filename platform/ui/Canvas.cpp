@@ -110,7 +110,8 @@ void Canvas::drawStretchableImage(const StretchableImage& image, const Rect& rec
     }
     cairo_surface_t* s = surfaceFor(image.image);
     if (!s) return;
-    // Each axis: the cap, one stretched point, the rest at its own size (or all stretched without a cap).
+    // Each axis: the cap, one stretched point, the rest at its own size (or all stretched without a cap). A target
+    // shorter than the two fixed parts shrinks them alike, so nothing is drawn outside rect.
     struct Band { double src, srcLen, dst, dstLen; };
     auto bands = [](double cap, double size, double target) {
         std::vector<Band> out;
@@ -118,16 +119,22 @@ void Canvas::drawStretchableImage(const StretchableImage& image, const Rect& rec
             out.push_back({0, size, 0, target});
             return out;
         }
-        double rest = std::max(0.0, size - cap - 1);
-        double mid = std::max(0.0, target - cap - rest);
-        out.push_back({0, cap, 0, std::min(cap, target)});
-        out.push_back({cap, 1, cap, mid});
-        if (rest > 0) out.push_back({cap + 1, rest, cap + mid, rest});
+        const double rest = std::max(0.0, size - cap - 1);
+        const double shrink = std::min(1.0, target / (cap + rest));
+        const double mid = std::max(0.0, target - (cap + rest) * shrink);
+        out.push_back({0, cap, 0, cap * shrink});
+        out.push_back({cap, 1, cap * shrink, mid});
+        if (rest > 0) out.push_back({cap + 1, rest, cap * shrink + mid, rest * shrink});
         return out;
     };
     auto cols = bands(image.leftCap, iw, rect.width());
     auto rows = bands(image.topCap, ih, rect.height());
     cairo_save(cr_);
+    // The pieces meet on whole pixels, each pixel filled by one piece: smoothed piece edges would leave a seam
+    // where two half-covered pixels meet. The clip keeps the whole image's outer edges smooth.
+    cairo_rectangle(cr_, rect.minX(), rect.minY(), rect.width(), rect.height());
+    cairo_clip(cr_);
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
     cairo_push_group(cr_);
     for (const Band& c : cols) {
         for (const Band& r : rows) {

@@ -155,13 +155,14 @@ void CropView::draw(Canvas& canvas, const Rect&) {
         canvas.fillRect({c.minX() + c.width() * i / 3 - 0.25, c.minY(), 0.5, c.height()}, line);
         canvas.fillRect({c.minX(), c.minY() + c.height() * i / 3 - 0.25, c.width(), 0.5}, line);
     }
-    canvas.strokeRect(c, Color::white(), 1);
-    const double m = std::min({12.0, c.width() / 3, c.height() / 3}), t = 3;
+    // The frame and its corner marks stand outside the rectangle: everything inside them, to the very edge, is
+    // what the crop keeps, and nothing it keeps is hidden under them.
+    canvas.strokeRect(c.insetBy(-1, -1), Color::white(), 1);
+    const double t = 3, m = std::min({12.0, c.width() / 3, c.height() / 3}) + t;
     for (int corner = 0; corner < 4; ++corner) {
-        double x = corner & 1 ? c.maxX() - m : c.minX(), y = corner & 2 ? c.maxY() - t : c.minY();
-        canvas.fillRect({x, y, m, t}, Color::white());
-        double vx = corner & 1 ? c.maxX() - t : c.minX(), vy = corner & 2 ? c.maxY() - m : c.minY();
-        canvas.fillRect({vx, vy, t, m}, Color::white());
+        const bool right = corner & 1, bottom = corner & 2;
+        canvas.fillRect({right ? c.maxX() + t - m : c.minX() - t, bottom ? c.maxY() : c.minY() - t, m, t}, Color::white());
+        canvas.fillRect({right ? c.maxX() : c.minX() - t, bottom ? c.maxY() + t - m : c.minY() - t, t, m}, Color::white());
     }
 }
 

@@ -28,11 +28,10 @@ void EffectMenu::reloadData() {
     setBackgroundColor(background.color);
     setBackgroundPattern(background.pattern);
     ImagePtr selectedImage = dataSource_->selectedItemImageForMenu(this);
-    // Caps at the middle keep the image's ends as drawn, whatever the item's width.
+    // Drawn over the whole item: the column in the middle stretches to the item's width, so the ends keep their
+    // shape (the image is no wider than the narrowest item), and the height is the item's.
     StretchableImage selectedLook;
-    if (selectedImage)
-        selectedLook = StretchableImage(selectedImage, std::floor(selectedImage->size().width / 2),
-                                        std::floor(selectedImage->size().height / 2));
+    if (selectedImage) selectedLook = StretchableImage(selectedImage, std::floor(selectedImage->size().width / 2), 0);
 
     const double y = std::max(0.0, (bounds().height() - kItemHeight) / 2);
     double x = kInset;

@@ -1,5 +1,6 @@
 #include "platform/ui/InterfaceLoader.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/base/Bundle.h"
@@ -114,6 +115,23 @@ bool apply(View& view, const std::string& key, const json& v) {
     return true;
 }
 
+// The delegate a view names: a view of the file by its outlet, or the file's owner; false when it is not of
+// the kind the view tells.
+template <class Delegate, class Teller>
+bool setDelegate(Teller& teller, View* target, InterfaceOwner* owner) {
+    Delegate* delegate = target ? dynamic_cast<Delegate*>(target) : dynamic_cast<Delegate*>(owner);
+    if (!delegate) return false;
+    teller.setDelegate(delegate);
+    return true;
+}
+
+bool connectDelegate(View& view, View* target, InterfaceOwner* owner) {
+    if (auto* strip = dynamic_cast<HueStripView*>(&view)) return setDelegate<HuePickerDelegate>(*strip, target, owner);
+    if (auto* square = dynamic_cast<SaturationBrightnessView*>(&view))
+        return setDelegate<SaturationBrightnessDelegate>(*square, target, owner);
+    return false;
+}
+
 }  // namespace
 
 void InterfaceLoader::registerViewClass(const std::string& className, Factory factory) {
@@ -140,10 +158,10 @@ std::vector<ViewPtr> InterfaceLoader::loadFromString(const std::string& text, In
         return {};
     }
     std::vector<ViewPtr> views;
-    Outlets outlets;
+    Outlets outlets, delegates;
     bool ok = true;
     for (const json& node : doc["views"]) {
-        ViewPtr v = build(node, outlets, source, ok);
+        ViewPtr v = build(node, outlets, delegates, source, ok);
         if (!ok) return {};
         views.push_back(v);
     }
@@ -151,11 +169,20 @@ std::vector<ViewPtr> InterfaceLoader::loadFromString(const std::string& text, In
     for (auto& [name, view] : outlets)
         if (!owner || !owner->connectOutlet(name, view))
             logLine("Interface file " + source + ": outlet " + name + " not connected");
+    for (const auto& delegate : delegates) {
+        const std::string& name = delegate.first;
+        auto target = std::find_if(outlets.begin(), outlets.end(), [&](const auto& o) { return o.first == name; });
+        View* targetView = target != outlets.end() ? target->second.get() : nullptr;
+        if ((name == "owner" || targetView) && connectDelegate(*delegate.second, targetView, owner)) continue;
+        logLine("Interface file " + source + ": the delegate " + name + " of a " + delegate.second->className() +
+                " not connected");
+    }
     if (owner) owner->awakeFromInterface();
     return views;
 }
 
-ViewPtr InterfaceLoader::build(const json& node, Outlets& outlets, const std::string& source, bool& ok) {
+ViewPtr InterfaceLoader::build(const json& node, Outlets& outlets, Outlets& delegates, const std::string& source,
+                               bool& ok) {
     if (!node.is_object() || !node.contains("class") || !node["class"].is_string()) {
         logLine("Interface file " + source + ": a view without a class");
         ok = false;
@@ -188,6 +215,10 @@ ViewPtr InterfaceLoader::build(const json& node, Outlets& outlets, const std::st
     for (auto it = node.begin(); it != node.end(); ++it) {
         const std::string& key = it.key();
         if (key == "class" || key == "frame" || key == "outlet" || key == "subviews") continue;
+        if (key == "delegate" && it.value().is_string()) {
+            delegates.push_back({it.value().get<std::string>(), view});
+            continue;
+        }
         if (!apply(*view, key, it.value())) logLine("Interface file " + source + ": " + cls + " ignores " + key);
     }
     if (node.contains("subviews")) {
@@ -197,7 +228,7 @@ ViewPtr InterfaceLoader::build(const json& node, Outlets& outlets, const std::st
             return nullptr;
         }
         for (const json& child : node["subviews"]) {
-            ViewPtr c = build(child, outlets, source, ok);
+            ViewPtr c = build(child, outlets, delegates, source, ok);
             if (!ok) return nullptr;
             view->addSubview(c);
         }

@@ -20,7 +20,9 @@ namespace vl {
 // "right"); Button title, titleColor, font, fontSize, image, highlightedImage, selectedImage,
 // disabledImage, backgroundImage, enabled, selected; Slider minimumValue, maximumValue, value, continuous,
 // enabled; ImageView image, contentMode ("scaleToFill", "aspectFit", "aspectFill", "center"); Toolbar
-// backgroundImage. Unknown keys are logged and skipped; a bad file loads nothing.
+// backgroundImage. A view with a delegate (HueStripView, SaturationBrightnessView) may name it with
+// "delegate": the outlet of another view of the file, or "owner" for the object the file is loaded for.
+// Unknown keys are logged and skipped; a bad file loads nothing.
 class InterfaceLoader {
 public:
     using Factory = std::function<ViewPtr(const Rect& frame)>;
@@ -36,7 +38,8 @@ public:
 
 private:
     using Outlets = std::vector<std::pair<std::string, ViewPtr>>;
-    static ViewPtr build(const nlohmann::json& node, Outlets& outlets, const std::string& source, bool& ok);
+    static ViewPtr build(const nlohmann::json& node, Outlets& outlets, Outlets& delegates, const std::string& source,
+                         bool& ok);
 };
 
 }  // namespace vl

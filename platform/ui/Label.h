@@ -6,8 +6,9 @@
 
 namespace vl {
 
-// One line of text in a font file at a size, centred vertically; the highlighted colour shows while
-// highlighted. The background is clear unless set.
+// Text in a font file at a size, centred vertically: one line, or with numberOfLines other than 1 wrapped to
+// the label's width, as many lines as the number allows (0: any) and its height holds. The highlighted colour
+// shows while highlighted. The background is clear unless set.
 class Label : public View {
 public:
     using View::View;
@@ -27,6 +28,8 @@ public:
     void setHighlighted(bool on);
     TextAlignment textAlignment() const { return alignment_; }
     void setTextAlignment(TextAlignment a);
+    int numberOfLines() const { return numberOfLines_; }
+    void setNumberOfLines(int lines);
 
     void draw(Canvas& canvas, const Rect& rect) override;
 
@@ -39,6 +42,7 @@ private:
     bool hasHighlightedColor_ = false;
     bool highlighted_ = false;
     TextAlignment alignment_ = TextAlignment::Left;
+    int numberOfLines_ = 1;
 };
 
 }  // namespace vl

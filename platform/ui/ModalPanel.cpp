@@ -1,6 +1,9 @@
 #include "platform/ui/ModalPanel.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "platform/ui/TextMeasure.h"
 
 namespace vl::modal {
 
@@ -37,6 +40,23 @@ void drawPanel(Canvas& canvas, const Rect& area, const Rect& panel) {
     cairo_set_source_rgba(cr, kPanel.r, kPanel.g, kPanel.b, kPanel.a);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+std::shared_ptr<Label> makeTextLabel(const std::string& text, double fontSize, const Color& color) {
+    auto label = Label::create();
+    label->setText(text);
+    label->setFont(Button::kDefaultFont, fontSize);
+    label->setTextColor(color);
+    label->setTextAlignment(TextAlignment::Center);
+    label->setNumberOfLines(0);
+    label->setUserInteractionEnabled(false);
+    return label;
+}
+
+double textLabelHeight(const Label& label, double width, double room, double singleLine) {
+    const double line = lineHeightOfFont(label.fontName(), label.fontSize());
+    const double text = sizeOfWrappedText(label.fontName(), label.fontSize(), label.text(), {width, room - (singleLine - line)}).height;
+    return std::max(singleLine, text + singleLine - line);
 }
 
 }  // namespace vl::modal

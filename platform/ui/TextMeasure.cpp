@@ -10,15 +10,6 @@ namespace vl {
 
 namespace {
 
-double lineHeight(const std::string& fontName, double fontSize) {
-    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    static cairo_t* cr = cairo_create(surface);
-    FontCache::select(cr, fontName, fontSize);
-    cairo_font_extents_t extents;
-    cairo_font_extents(cr, &extents);
-    return extents.height;
-}
-
 // Where the UTF-8 character starting at i ends.
 size_t nextCharacter(const std::string& s, size_t i) {
     ++i;
@@ -28,8 +19,17 @@ size_t nextCharacter(const std::string& s, size_t i) {
 
 }  // namespace
 
-Size sizeOfWrappedText(const std::string& fontName, double fontSize, const std::string& text, Size constraint) {
-    auto width = [&](const std::string& s) { return FontCache::measure(fontName, fontSize, s).width; };
+double lineHeightOfFont(const std::string& fontName, double fontSize) {
+    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    static cairo_t* cr = cairo_create(surface);
+    FontCache::select(cr, fontName, fontSize);
+    cairo_font_extents_t extents;
+    cairo_font_extents(cr, &extents);
+    return extents.height;
+}
+
+std::vector<std::string> wrapText(const std::string& fontName, double fontSize, const std::string& text, double width) {
+    auto measure = [&](const std::string& s) { return FontCache::measure(fontName, fontSize, s).width; };
     std::vector<std::string> lines;
     std::string line;
     size_t start = 0;
@@ -39,16 +39,16 @@ Size sizeOfWrappedText(const std::string& fontName, double fontSize, const std::
         start = end + 1;
         if (word.empty()) continue;
         std::string joined = line.empty() ? word : line + " " + word;
-        if (width(joined) <= constraint.width) {
+        if (measure(joined) <= width) {
             line = std::move(joined);
             continue;
         }
         if (!line.empty()) lines.push_back(line);
         line = std::move(word);
         // A word wider than a line: its longest head that fits (one character at least) goes on a line of its own.
-        while (width(line) > constraint.width) {
+        while (measure(line) > width) {
             size_t cut = nextCharacter(line, 0);
-            for (size_t next = nextCharacter(line, cut); cut < line.size() && width(line.substr(0, next)) <= constraint.width;
+            for (size_t next = nextCharacter(line, cut); cut < line.size() && measure(line.substr(0, next)) <= width;
                  next = nextCharacter(line, next))
                 cut = next;
             if (cut >= line.size()) break;
@@ -57,12 +57,16 @@ Size sizeOfWrappedText(const std::string& fontName, double fontSize, const std::
         }
     }
     if (!line.empty()) lines.push_back(line);
-    if (lines.empty()) return {};
+    return lines;
+}
 
-    const double height = lineHeight(fontName, fontSize);
+Size sizeOfWrappedText(const std::string& fontName, double fontSize, const std::string& text, Size constraint) {
+    const std::vector<std::string> lines = wrapText(fontName, fontSize, text, constraint.width);
+    if (lines.empty()) return {};
+    const double height = lineHeightOfFont(fontName, fontSize);
     const size_t kept = std::clamp<size_t>(static_cast<size_t>(constraint.height / height), 1, lines.size());
     double widest = 0;
-    for (size_t i = 0; i < kept; ++i) widest = std::max(widest, width(lines[i]));
+    for (size_t i = 0; i < kept; ++i) widest = std::max(widest, FontCache::measure(fontName, fontSize, lines[i]).width);
     return {widest, kept * height};
 }
 

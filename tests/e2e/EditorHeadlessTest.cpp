@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,10 +20,17 @@
 #include <unistd.h>
 
 #include "EditorProcess.h"
+#include "engine/MultiProgram.h"
 #include "platform/base/Settings.h"
+#include "platform/gl/GLContext.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/graphics/ImageResize.h"
 #include "platform/graphics/PNGEncoder.h"
+#include "platform/ui/HSBColor.h"
+#include "support/CurveStack.h"
+#include "support/GLTestContext.h"
+#include "support/GeneratedImages.h"
+#include "support/GradientModel.h"
 
 namespace fs = std::filesystem;
 
@@ -33,6 +45,7 @@ std::string editorPath() { return test::EditorProcess::binary().string(); }
 struct EditorRun {
     int status = -1;
     std::string output;
+    long maxResidentKilobytes = 0;
 };
 
 class EditorHeadlessTest : public ::testing::Test {
@@ -60,6 +73,7 @@ protected:
         EditorRun result;
         result.status = editor.wait();
         result.output = editor.output();
+        result.maxResidentKilobytes = editor.maxResidentKilobytes();
         return result;
     }
 
@@ -73,8 +87,49 @@ protected:
         return files;
     }
 
+    // The working image after import-photo.txt, and after script, which imports the same photo again and edits
+    // it; both of one size.
+    void importThenRun(const std::string& script, ImagePtr& before, ImagePtr& after) {
+        EditorRun opened = run("import-photo.txt");
+        ASSERT_EQ(opened.status, 0) << opened.output;
+        before = ImageDecoder::decodeFile(workingImageFile().string());
+        EditorRun edited = run(script);
+        ASSERT_EQ(edited.status, 0) << edited.output;
+        after = ImageDecoder::decodeFile(workingImageFile().string());
+        ASSERT_TRUE(before && after);
+        ASSERT_EQ(after->pixelWidth(), before->pixelWidth());
+        ASSERT_EQ(after->pixelHeight(), before->pixelHeight());
+    }
+
     fs::path home;
 };
+
+// How far an edited picture is from what a model expects of each pixel (red, green and blue steps), and how far
+// from the picture before it: mean and worst steps over every channel.
+struct Steps {
+    double mean = 0, changed = 0;
+    int worst = 0;
+};
+
+Steps stepsFrom(const Image& before, const Image& after, const std::function<std::array<int, 3>(int x, int y)>& model) {
+    const int w = before.pixelWidth(), h = before.pixelHeight();
+    Steps s;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::array<int, 3> expected = model(x, y);
+            const uint8_t* p = before.pixel(x, y);
+            const uint8_t* a = after.pixel(x, y);
+            for (int c = 0; c < 3; ++c) {
+                const int d = std::abs(int(a[c]) - expected[c]);
+                s.mean += d;
+                s.worst = std::max(s.worst, d);
+                s.changed += std::abs(int(a[c]) - int(p[c]));
+            }
+        }
+    s.mean /= 3.0 * w * h;
+    s.changed /= 3.0 * w * h;
+    return s;
+}
 
 bool isJPEG(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -114,6 +169,36 @@ TEST_F(EditorHeadlessTest, ALibraryPhotoOpensAtTheChosenSize) {
     ASSERT_TRUE(expected);
     EXPECT_LT(meanDifference(*expected, *working), 3.0);
     EXPECT_TRUE(album().empty());
+}
+
+// 108 megapixels, more than any picture the editor holds: the library shows it and it opens at "Large 1024",
+// decoded at a reduced scale, in far less memory than the photo would take whole (432 MB).
+TEST_F(EditorHeadlessTest, AVastPhotoOpensAtLarge1024) {
+    const int w = 12000, h = 9000;
+    auto colour = [&](double x, double y, int c) {
+        const double v[3] = {255.0 * x / w, 255.0 * y / h, 128 + 100 * std::sin(6.2832 * 3 * x / w)};
+        return v[c];
+    };
+    ASSERT_TRUE(test::writeJPEG((home / "Pictures/vast.jpg").string(), w, h, 90, [&](int y, uint8_t* rgba) {
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) rgba[x * 4 + c] = uint8_t(std::lround(colour(x, y, c)));
+    }));
+    EditorRun r = run("import-vast-photo.txt");
+    ASSERT_EQ(r.status, 0) << r.output;
+    ImagePtr working = ImageDecoder::decodeFile(workingImageFile().string());
+    ASSERT_TRUE(working);
+    ASSERT_EQ(working->pixelWidth(), 1024);
+    ASSERT_EQ(working->pixelHeight(), 768);
+    // Each pixel is the photo's colour at the same place.
+    double worst = 0;
+    for (int y = 4; y < 768; y += 47)
+        for (int x = 4; x < 1024; x += 53)
+            for (int c = 0; c < 3; ++c) {
+                const double want = colour((x + 0.5) * w / 1024.0, (y + 0.5) * h / 768.0, c);
+                worst = std::max(worst, std::abs(working->pixel(x, y)[c] - want));
+            }
+    EXPECT_LT(worst, 6.0);
+    EXPECT_LT(r.maxResidentKilobytes, 400 * 1024) << "the editor held " << r.maxResidentKilobytes / 1024 << " MiB";
 }
 
 TEST_F(EditorHeadlessTest, AnAppliedEffectIsInTheFileAndTheSavedPicture) {
@@ -215,34 +300,55 @@ TEST_F(EditorHeadlessTest, FlipsSecondPresetShowsThePictureUpsideDown) {
 // Reached by name and by its controls alone: FLIP chosen, its preset button pressed, "2 / 2" tapped, the
 // Opacity slider set to 0.5, applied. The file is half the photo over half the photo upside down.
 TEST_F(EditorHeadlessTest, FlipChosenByNameAtHalfStrengthAppliesHalfTheUpsideDownPhoto) {
-    EditorRun opened = run("import-photo.txt");
-    ASSERT_EQ(opened.status, 0) << opened.output;
-    ImagePtr before = ImageDecoder::decodeFile(workingImageFile().string());
-    EditorRun edited = run("flip-half-upside-down.txt");
-    ASSERT_EQ(edited.status, 0) << edited.output;
-    ImagePtr after = ImageDecoder::decodeFile(workingImageFile().string());
-    ASSERT_TRUE(before && after);
-    ASSERT_EQ(after->pixelWidth(), before->pixelWidth());
-    ASSERT_EQ(after->pixelHeight(), before->pixelHeight());
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("flip-half-upside-down.txt", before, after));
+    const int h = before->pixelHeight();
+    const Steps s = stepsFrom(*before, *after, [&](int x, int y) {
+        const uint8_t* p = before->pixel(x, y);
+        const uint8_t* q = before->pixel(x, h - 1 - y);
+        return std::array<int, 3>{(p[0] + q[0] + 1) / 2, (p[1] + q[1] + 1) / 2, (p[2] + q[2] + 1) / 2};
+    });
+    EXPECT_LT(s.mean, 1.5) << "not half the photo over half of it upside down";
+    EXPECT_LE(s.worst, 8);
+    EXPECT_GT(s.changed, 10.0) << "the picture did not change";
+}
 
-    const int w = before->pixelWidth(), h = before->pixelHeight();
-    double sum = 0, unchanged = 0;
-    int worst = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint8_t* p = before->pixel(x, y);
-            const uint8_t* q = before->pixel(x, h - 1 - y);
-            const uint8_t* a = after->pixel(x, y);
-            for (int c = 0; c < 3; ++c) {
-                const int d = std::abs(int(a[c]) - (int(p[c]) + int(q[c]) + 1) / 2);
-                sum += d;
-                worst = std::max(worst, d);
-                unchanged += std::abs(int(a[c]) - int(p[c]));
-            }
-        }
-    EXPECT_LT(sum / (3.0 * w * h), 1.5) << "not half the photo over half of it upside down";
-    EXPECT_LE(worst, 8);
-    EXPECT_GT(unchanged / (3.0 * w * h), 10.0) << "the picture did not change";
+// GRADIENT reached by name: its overlay preset chosen, colour 1 picked by a drag in the colour popover's square,
+// applied. The file is the gradient formula over the photo with the colour the square's lift reported: the
+// start colour's hue, saturation and brightness from where the finger left the square.
+TEST_F(EditorHeadlessTest, AGradientColourPickedInItsPopoverIsTheOneApplied) {
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("gradient-colour.txt", before, after));
+
+    // Where the popover showed its square, from the views the script dumped while it was up.
+    std::ifstream dump(home / "views.txt");
+    Rect square;
+    for (std::string line; std::getline(dump, line);) {
+        const size_t at = line.find("@colorSquare (");
+        double x, y, w, h;
+        if (at != std::string::npos &&
+            std::sscanf(line.c_str() + at, "@colorSquare (%lf, %lf, %lf, %lf)", &x, &y, &w, &h) == 4)
+            square = {x, y, w, h};
+    }
+    ASSERT_GT(square.width(), 0) << "the colour popover was not shown";
+    const Point lift{230, 150};  // the drag's end in gradient-colour.txt
+    const HSBColor reported{0, std::clamp((lift.x - square.minX()) / square.width(), 0.0, 1.0),
+                            std::clamp(1 - (lift.y - square.minY()) / square.height(), 0.0, 1.0)};
+    const Color c1 = reported.toColor();
+    ASSERT_GT(reported.saturation, 0.5);
+    ASSERT_LT(reported.brightness, 0.95) << "the drag should leave a colour unlike the start colour";
+
+    const int h = before->pixelHeight();
+    const Steps s = stepsFrom(*before, *after, [&](int x, int y) {
+        const uint8_t* p = before->pixel(x, y);
+        const gradient::Rgb e = gradient::mgradient({p[0] / 255.0, p[1] / 255.0, p[2] / 255.0}, 1.0 - (y + 0.5) / h,
+                                                    1, 1.0, {c1.r, c1.g, c1.b}, {0, 1, 0});
+        auto step = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+        return std::array<int, 3>{step(e.r), step(e.g), step(e.b)};
+    });
+    EXPECT_LT(s.mean, 1.5) << "not the gradient of the picked colour";
+    EXPECT_LE(s.worst, 12) << "overlay doubles the JPEG's own steps in the bright half";
+    EXPECT_GT(s.changed, 10.0) << "the picture did not change";
 }
 
 TEST_F(EditorHeadlessTest, WithoutACameraTakePhotoSaysSo) {
@@ -263,6 +369,80 @@ TEST_F(EditorHeadlessTest, AURLOnTheCommandLineReachesTheDelegateAfterTheLaunch)
     EditorRun other = run("start.txt", {"https://example.org/page"});
     EXPECT_EQ(other.status, 0) << other.output;
     EXPECT_EQ(other.output.find("Facebook"), std::string::npos) << other.output;
+}
+
+// A colour of 0 to 1 per channel as the steps of a byte.
+std::array<int, 3> steps(const std::array<double, 3>& c) {
+    std::array<int, 3> out;
+    for (int k = 0; k < 3; ++k) out[k] = static_cast<int>(std::lround(std::clamp(c[k], 0.0, 1.0) * 255));
+    return out;
+}
+
+// Channel k of TEST's and SEPIA's toner m (a row of "sepia.png") at level v.
+double toner(const test::CurveStack& sepia, int m, double v, int k) { return sepia.curve((m + 0.5) / 18, v, k); }
+
+double lumaOf(const std::array<double, 3>& c) { return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]; }
+
+std::array<double, 3> colourAt(const Image& image, int x, int y) {
+    const uint8_t* p = image.pixel(x, y);
+    return {p[0] / 255.0, p[1] / 255.0, p[2] / 255.0};
+}
+
+// SEPIA found in the colour menu, scrolled to by dragging it, and its second toner applied: the file is the
+// photo's grey mapped through that toner's row of "sepia.png".
+TEST_F(EditorHeadlessTest, ASepiaTonerFromTheColourMenuIsAppliedToThePhotosGrey) {
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("sepia-from-colour-menu.txt", before, after));
+    const test::CurveStack sepia("sepia");
+    ASSERT_TRUE(sepia.ok());
+    const Steps s = stepsFrom(*before, *after, [&](int x, int y) {
+        const double grey = lumaOf(colourAt(*before, x, y));
+        return steps({toner(sepia, 1, grey, 0), toner(sepia, 1, grey, 1), toner(sepia, 1, grey, 2)});
+    });
+    EXPECT_LT(s.mean, 1.0) << "not the photo's grey through the second toner";
+    EXPECT_LE(s.worst, 8);
+    EXPECT_GT(s.changed, 10.0) << "the picture did not change";
+}
+
+// A built-in shader text drawn once over the picture, as an effect pass draws it.
+ImagePtr drawBuiltInText(const char* name, const Image& picture) {
+    const int w = picture.pixelWidth(), h = picture.pixelHeight();
+    test::OffscreenTarget target(w, h);
+    MultiProgram program;
+    program.loadWithBuiltInText(name);
+    if (!program.programId()) return nullptr;
+    program.useProgram();
+    program.setUniform("width", w);
+    program.setUniform("height", h);
+    const GLuint texture = test::uploadTexture(picture);
+    test::drawTexturedQuad(program.programId(), texture, w, h);
+    glDeleteTextures(1, &texture);
+    return target.read();
+}
+
+// AUTO and TEST stand in no menu: chosen by name, each preset picked in its chooser, AUTO's set to half
+// strength. The file is TEST's second toner over half the photo and half its auto white balance and exposure.
+TEST_F(EditorHeadlessTest, AutoAndTestChosenByNameApplyTheirPresets) {
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("auto-and-test.txt", before, after));
+    ASSERT_NE(GLContext::shared(), nullptr);
+    const ImagePtr corrected = drawBuiltInText("autot", *before);
+    const test::CurveStack sepia("sepia");
+    ASSERT_TRUE(corrected && sepia.ok());
+    // TEST: each channel through its own curve, mixed with the toner of the grey.
+    auto tested = [&](const std::array<double, 3>& c) {
+        std::array<double, 3> out;
+        for (int k = 0; k < 3; ++k) out[k] = 0.45 * toner(sepia, 1, lumaOf(c), k) + 0.55 * toner(sepia, 1, c[k], k);
+        return steps(out);
+    };
+    const Steps s = stepsFrom(*before, *after, [&](int x, int y) {
+        const std::array<double, 3> photo = colourAt(*before, x, y), auto2 = colourAt(*corrected, x, y);
+        return tested({(photo[0] + auto2[0]) / 2, (photo[1] + auto2[1]) / 2, (photo[2] + auto2[2]) / 2});
+    });
+    EXPECT_LT(s.mean, 1.5) << "not TEST's toner over half AUTO's correction";
+    EXPECT_LE(s.worst, 10);
+    const Steps withoutAuto = stepsFrom(*before, *after, [&](int x, int y) { return tested(colourAt(*before, x, y)); });
+    EXPECT_GT(withoutAuto.mean, s.mean + 2.0) << "AUTO left no mark";
 }
 
 // Detail: the mean squared difference of each 2 x 2 block's luma from the mean of its four neighbouring
@@ -290,14 +470,8 @@ double detailEnergy(const Image& image) {
 
 // Reached by a person: the adjust menu's BLUR, applied at its first preset as it opens.
 TEST_F(EditorHeadlessTest, BlurFromTheAdjustMenuAppliesASmootherPicture) {
-    EditorRun opened = run("import-photo.txt");
-    ASSERT_EQ(opened.status, 0) << opened.output;
-    ImagePtr before = ImageDecoder::decodeFile(workingImageFile().string());
-    EditorRun blurred = run("blur-from-adjust-menu.txt");
-    ASSERT_EQ(blurred.status, 0) << blurred.output;
-    ImagePtr after = ImageDecoder::decodeFile(workingImageFile().string());
-    ASSERT_TRUE(before && after);
-    ASSERT_EQ(after->pixelWidth(), before->pixelWidth());
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("blur-from-adjust-menu.txt", before, after));
     EXPECT_LT(detailEnergy(*after), 0.1 * detailEnergy(*before)) << "not blurred";
     EXPECT_LT(meanDifference(*before, *after), 12.0) << "more than a blur changed";
 }

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,14 +79,18 @@ public:
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end) {
             int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            struct rusage usage {};
+            if (wait4(pid_, &status, WNOHANG, &usage) == pid_) {
                 exited_ = true;
+                maxResidentKilobytes_ = usage.ru_maxrss;
                 return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return -1;
     }
+    // The most memory the editor held at once, once it has exited.
+    long maxResidentKilobytes() const { return maxResidentKilobytes_; }
     bool running() {
         int status = 0;
         if (exited_ || waitpid(pid_, &status, WNOHANG) != 0) return false;
@@ -102,6 +107,7 @@ private:
     std::filesystem::path log_;
     pid_t pid_ = 0;
     bool exited_ = false;
+    long maxResidentKilobytes_ = 0;
 };
 
 }  // namespace vl::test

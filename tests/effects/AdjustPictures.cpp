@@ -1,7 +1,6 @@
 #include "AdjustPictures.h"
 
 #include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,36 +50,13 @@ ImagePtr runAdjustShader(const std::string& shader, const Image& image, const ad
 
 std::vector<float> runAdjustShaderFloat(const std::string& shader, const Image& image,
                                         const adjust::Uniforms& uniforms) {
-    const int w = image.pixelWidth(), h = image.pixelHeight();
-    GLuint texture = 0, framebuffer = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F_EXT, w, h, 0, GL_RGBA, GL_FLOAT, nullptr);
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    std::vector<float> values;
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        ADD_FAILURE() << "no float render target on this GL";
-    } else {
-        glViewport(0, 0, w, h);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        if (drawAdjusted(shader, image, uniforms)) {
-            std::vector<float> bottomFirst(static_cast<size_t>(w) * h * 4);
-            glReadPixels(0, 0, w, h, GL_RGBA, GL_FLOAT, bottomFirst.data());
-            values.resize(bottomFirst.size());
-            const size_t row = static_cast<size_t>(w) * 4;
-            for (int y = 0; y < h; ++y)
-                std::copy_n(&bottomFirst[(h - 1 - y) * row], row, &values[y * row]);
-        }
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &texture);
-    return values;
+    return drawFloat(image.pixelWidth(), image.pixelHeight(), [&] { return drawAdjusted(shader, image, uniforms); });
+}
+
+std::vector<float> drawFloat(int w, int h, const std::function<bool()>& draw) {
+    FloatTarget target(w, h);
+    if (!target.complete() || !draw()) return {};
+    return target.read();
 }
 
 ImagePtr coffeePhoto() {

@@ -3,6 +3,7 @@
 // Running one slider-adjustment shader of the built-in catalogue over a picture, and the measures the tests
 // judge its results by.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ ImagePtr runAdjustShader(const std::string& shader, const Image& image, const ad
 // The same into a 32-bit float target: the raw RGBA floats the shader wrote, top row first.
 std::vector<float> runAdjustShaderFloat(const std::string& shader, const Image& image,
                                         const adjust::Uniforms& uniforms);
+
+// What draw() draws into a fresh w x h RGBA32F target, top row first; empty when draw() fails or the GL has
+// no float targets (reported as a test failure).
+std::vector<float> drawFloat(int w, int h, const std::function<bool()>& draw);
 
 // coffee.png from the fixtures.
 ImagePtr coffeePhoto();

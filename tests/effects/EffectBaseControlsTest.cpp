@@ -216,6 +216,7 @@ TEST_F(EffectBaseControlsTest, TearDownClosesBothPopoversAtOnceAndRemovesTheStri
     effect.reset();
 
     EXPECT_TRUE(bar->subviews().empty());
+    ASSERT_EQ(logs.size(), 2u);  // the Feature popover and the preset popover
     for (auto& l : logs) {
         ASSERT_EQ(l->calls.size(), 2u);
         EXPECT_EQ(l->calls[1].what, "dismiss");

@@ -189,7 +189,7 @@ TEST_F(ApplyTest, TransferRecoloursTheWorkingImageFileTowardsThePhoto) {
     r->setSecondImage(photo);
     ASSERT_TRUE(WorkerThread::waitForAll(10));
     RunLoop::main().runPending();
-    ImagePtr expected = installedColorTransfer()(ES2Renderer::loadImageFromDir("Vistelune"), photo);
+    ImagePtr expected = installedColorTransfer()(r->workingImageFile().read(), photo);
     EXPECT_TRUE(imagesNear(*expected, *readTexture(*r->bufferSecondTexture(), 400, 300), 1));
     EXPECT_FALSE(r->getShowSpinnerRender());
 }

@@ -47,11 +47,12 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RendererFitTest,
 
 TEST_F(GLTest, APictureOpenedBeforeTheViewsFirstLayoutIsNotMirrored) {
     installEffectDispatch();
-    viewWidth = viewHeight = 0;  // no view has been laid out
-    std::unique_ptr<ES2Renderer> renderer = ES2Renderer::create();
+    const auto folder = std::filesystem::temp_directory_path() / ("vistelune-unlaid-" + std::to_string(::getpid()));
+    std::unique_ptr<ES2Renderer> renderer = ES2Renderer::create(WorkingImageFile(folder.string()));  // no view
     ASSERT_NE(renderer, nullptr);
     renderer->openImage(solidImage(1024, 768, {1, 2, 3, 255}), true);
     EXPECT_FLOAT_EQ(renderer->getZoomInView(), 1.0f);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(RendererTest, StartsWithNoPictureAndAnEmptyScreen) {
@@ -95,10 +96,10 @@ TEST_F(RendererTest, OpeningReplacesTheWorkingImageFileAsAWhole) {
     ::close(reader);
     ASSERT_NE(old, nullptr);
     EXPECT_TRUE(imagesNear(*first, *old, 3));
-    ImagePtr now = ES2Renderer::loadImageFromDir("Vistelune");
+    ImagePtr now = r->workingImageFile().read();
     ASSERT_NE(now, nullptr);
     EXPECT_TRUE(imagesNear(*second, *now, 3));
-    for (const auto& entry : std::filesystem::directory_iterator(home_ / "vistelune" / "Documents"))
+    for (const auto& entry : std::filesystem::directory_iterator(home_))
         EXPECT_EQ(entry.path().filename(), "Vistelune") << "nothing is left beside the file";
 }
 

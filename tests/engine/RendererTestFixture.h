@@ -1,8 +1,8 @@
 #pragma once
 
 // What the renderer, dispatch and GL view tests share: a GL view of the main screen's size (320 x 416 points
-// at scale 2) with its renderer, the effect table installed, an isolated documents folder, test effects and
-// stand-ins for the two mask panels.
+// at scale 2) with its renderer, the effect table installed, a folder of its own for the working-image file,
+// test effects and stand-ins for the two mask panels.
 
 #include <GLES2/gl2.h>
 
@@ -123,9 +123,8 @@ protected:
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(home_);
         std::filesystem::create_directories(home_);
-        ::setenv("XDG_DATA_HOME", home_.c_str(), 1);
         installEffectDispatch();
-        view = EAGLView::create(Rect(0, 42, 320, 416));
+        view = EAGLView::create(Rect(0, 42, 320, 416), {640, 960}, WorkingImageFile(home_.string()));
         ASSERT_NE(view, nullptr);
         view->layoutSubviews();
         r = view->renderer();
@@ -137,7 +136,7 @@ protected:
         GLTest::TearDown();
     }
 
-    std::string documentsFile() const { return (home_ / "vistelune" / "Documents" / "Vistelune").string(); }
+    std::string documentsFile() const { return r->workingImageFile().path(); }
     // The last presented frame of the GL view: 640 x 832 pixels, top row first.
     ImagePtr screen() { return view->layer().contents(); }
     ImagePtr preOpacity() { return readTexture(*r->preOpacityTexture(), imageWidth, imageHeight); }

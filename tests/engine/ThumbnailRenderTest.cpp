@@ -17,7 +17,9 @@
 #include "platform/graphics/ImageDecoder.h"
 #include "support/GLTestContext.h"
 #include "tools/resgen/Text.h"
+#include "effects/PresetLists.h"
 #include "tools/thumbs/EngineThumbnailRenderer.h"
+#include "tools/thumbs/PresetThumbnails.h"
 
 namespace vl::test {
 namespace {
@@ -28,7 +30,8 @@ using thumbs::EngineThumbnailRenderer;
 constexpr int N = resgen::thumbnailPixels;
 
 const PresetThumbnail& preset(std::string_view file) {
-    for (const auto& p : resgen::presetThumbnails)
+    static const std::vector<PresetThumbnail> presets = thumbs::presetThumbnails();
+    for (const auto& p : presets)
         if (p.file == file) return p;
     throw std::logic_error("no preset " + std::string(file));
 }
@@ -71,13 +74,12 @@ protected:
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(home_);
         std::filesystem::create_directories(home_);
-        ::setenv("XDG_DATA_HOME", home_.c_str(), 1);  // the renderer writes its working-image file there
         resgen::Text::loadFont(Bundle::pathForResource("NeutraText-Demi", "otf"));
         const ImagePtr coffee = ImageDecoder::decodeFile(VISTELUNE_FIXTURES_DIR "/coffee.png");
         ASSERT_NE(coffee, nullptr);
         photo = EngineThumbnailRenderer::squarePhoto(*coffee, N);
         ASSERT_NE(photo, nullptr);
-        renderer = EngineThumbnailRenderer::create(photo);
+        renderer = EngineThumbnailRenderer::create(photo, home_.string());
         ASSERT_NE(renderer, nullptr);
     }
     void TearDown() override {
@@ -90,6 +92,16 @@ protected:
     ImagePtr photo;
     std::unique_ptr<EngineThumbnailRenderer> renderer;
 };
+
+TEST(PresetThumbnailListTest, EveryPresetWithTheEffectAMenuShowsItWith) {
+    const std::vector<PresetThumbnail> presets = thumbs::presetThumbnails();
+    EXPECT_EQ(presets.size(), 359u);
+    EXPECT_EQ(preset("sepia0.jpg").effect, "SEPIA") << "TEST shows the list too, but no menu offers it";
+    EXPECT_EQ(preset("gradient5.jpg").effect, "GRADIENT");
+    EXPECT_EQ(preset("b2b2.jpg").effect, "");
+    EXPECT_EQ(preset("b2b2.jpg").row, 2);
+    EXPECT_EQ(preset("de5.jpg").row, 0);
+}
 
 TEST(ThumbnailPhotoTest, TheSquareIsThePhotosCentreAtThumbnailSize) {
     // Red and blue margins around a green centre square, once wide and once tall.
@@ -132,12 +144,13 @@ TEST_F(ThumbnailRenderTest, PresetsOfNoEffectShowThePhotoAsItStands) {
 
 TEST_F(ThumbnailRenderTest, TheNeutralListHoldsExactlyThePresetsWhoseEffectsAreMissing) {
     const std::string folder = (home_ / "thumbnails").string(), list = (home_ / "neutral.txt").string();
-    const int neutral = resgen::writeThumbnails(*renderer, folder, list);
+    const std::vector<PresetThumbnail> presets = thumbs::presetThumbnails();
+    const int neutral = resgen::writeThumbnails(*renderer, presets, folder, list);
 
     std::ostringstream expected;
     int missing = 0;
-    for (const auto& p : resgen::presetThumbnails) {
-        if (resgen::isTextureList(p.list) || p.effect.empty() || EffectRegistry::find(p.effect)) continue;
+    for (const auto& p : presets) {
+        if (PresetLists::sendsFileName(p.list) || p.effect.empty() || EffectRegistry::find(p.effect)) continue;
         expected << p.file << ' ' << p.list << ' ' << p.effect << '\n';
         ++missing;
     }

@@ -28,6 +28,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (vl::ImagePtr image = vl::ImageDecoder::decodeData(data, size)) checkWhole(*image);
+    // Reduced while decoding, as a photo is opened at its working size.
+    if (vl::ImagePtr reduced = vl::ImageDecoder::decodeData(data, size, vl::DecodeRequest{3, 2}, "image data"))
+        checkWhole(*reduced);
     if (vl::ImagePtr thumbnail = vl::ThumbnailDecoder::decodeData(data, size, kThumbnailSide)) {
         checkWhole(*thumbnail);
         if (thumbnail->pixelWidth() != kThumbnailSide || thumbnail->pixelHeight() != kThumbnailSide) __builtin_trap();

@@ -90,11 +90,10 @@ protected:
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(home_);
         std::filesystem::create_directories(home_);
-        ::setenv("XDG_DATA_HOME", home_.c_str(), 1);
         EffectRegistry::install({{"SOLID", makeEffect<SolidEffect>, nullptr, false, false, EffectExtra::None}},
                                 makeEffect<PassThrough>, makeEffect<PassThrough>);
 
-        view = EAGLView::create(Rect(0, 42, 320, 416));
+        view = EAGLView::create(Rect(0, 42, 320, 416), {640, 960}, WorkingImageFile(home_.string()));
         ASSERT_NE(view, nullptr);
         view->layoutSubviews();
         r = view->renderer();

@@ -87,6 +87,24 @@ TEST(BaseUserDefaults, AFileThatCannotBeReadIsNeverWrittenOver) {
     EXPECT_FALSE(log.lines.empty());
 }
 
+TEST(BaseUserDefaults, ALinkedFileIsWrittenWhereTheLinkPoints) {
+    TempDir dir;
+    const fs::path kept = dir.path / "dotfiles" / "vistelune.json", link = dir.path / "config" / "defaults.json";
+    fs::create_directories(kept.parent_path());
+    fs::create_directories(link.parent_path());
+    ASSERT_TRUE(paths::writeFileAtomically(kept.string(), std::string(R"({"launches": 1})")));
+    fs::create_symlink(kept, link);
+    {
+        UserDefaults defaults(link.string());
+        EXPECT_EQ(defaults.integerForKey("launches"), 1);
+        defaults.setInteger("launches", 2);
+        ASSERT_TRUE(defaults.synchronize());
+    }
+    EXPECT_TRUE(fs::is_symlink(link)) << "the link is not replaced by a file";
+    EXPECT_EQ(UserDefaults(kept.string()).integerForKey("launches"), 2);
+    EXPECT_EQ(UserDefaults(link.string()).integerForKey("launches"), 2);
+}
+
 TEST(BaseUserDefaults, StandardLivesInTheConfigFolder) {
     EXPECT_EQ(UserDefaults::standard().path(), paths::configDir() + "/defaults.json");
 }

@@ -18,7 +18,7 @@
 
 #include "platform/base/Bundle.h"
 #include "tools/resgen/BundleImages.h"
-#include "tools/resgen/PresetThumbnails.h"
+#include "effects/PresetLists.h"
 
 namespace fs = std::filesystem;
 using namespace vl;
@@ -26,10 +26,19 @@ using namespace vl::resgen;
 
 namespace {
 
+// Every preset's thumbnail file, in list order.
+std::vector<std::string> presetFiles(bool textureListsOnly = false) {
+    std::vector<std::string> files;
+    for (const auto& list : PresetLists::all())
+        if (!textureListsOnly || PresetLists::sendsFileName(list.name))
+            files.insert(files.end(), list.files.begin(), list.files.end());
+    return files;
+}
+
 std::set<std::string> listedFiles() {
     std::set<std::string> files;
     for (const auto& image : bundleImages) files.insert(bundleFileName(image.name));
-    for (const auto& preset : presetThumbnails) files.insert(std::string(preset.file));
+    for (const auto& file : presetFiles()) files.insert(file);
     return files;
 }
 
@@ -95,11 +104,11 @@ TEST(BundleImages, EveryListedNameExistsInTheBundle) {
         const bool bare = image.name.find('.') == std::string_view::npos;
         if (Bundle::pathForResource(std::string(image.name), bare ? "png" : "").empty()) missing.emplace_back(image.name);
     }
-    for (const auto& preset : presetThumbnails) {
-        if (Bundle::pathForResource(std::string(preset.file), "").empty()) missing.emplace_back(preset.file);
+    for (const auto& file : presetFiles()) {
+        if (Bundle::pathForResource(file, "").empty()) missing.push_back(file);
     }
     EXPECT_TRUE(missing.empty()) << "missing from " << Bundle::directory() << ": " << ::testing::PrintToString(missing);
-    EXPECT_EQ(std::size(presetThumbnails), 359u);
+    EXPECT_EQ(presetFiles().size(), 359u);
     EXPECT_FALSE(Bundle::pathForResource("NeutraText-Demi", "otf").empty());
 }
 
@@ -205,24 +214,19 @@ TEST(BundleImages, GeneratorIsRepeatable) {
     fs::remove_all(base);
     auto generate = [&](const fs::path& out) {
         return run({generator.string(), "--out", out.string(), "--font",
-                    (bundle / "fonts" / "NeutraText-Demi.otf").string(), "--neutral-list",
-                    (out / "neutral.txt").string()});
+                    (bundle / "fonts" / "NeutraText-Demi.otf").string()});
     };
     ASSERT_EQ(generate(base / "a"), 0);
     ASSERT_EQ(generate(base / "b"), 0);
-    // Two runs write the same bytes; the interface images are those of the build. (The build's thumbnails
-    // are partly the engine's renders, drawn over these tiles afterwards.)
+    // Two runs write the same bytes, those of the build: every named image and the texture lists' files. (The
+    // other preset thumbnails are the thumbs tool's.)
     int compared = 0;
-    for (const char* folder : {"images", "thumbnails"}) {
-        for (const auto& entry : fs::directory_iterator(base / "a" / folder)) {
-            const fs::path again = base / "b" / folder / entry.path().filename();
-            EXPECT_EQ(readAll(entry.path()), readAll(again)) << again;
-            if (std::string(folder) == "images") {
-                EXPECT_EQ(readAll(entry.path()), readAll(bundle / folder / entry.path().filename())) << entry.path();
-            }
-            ++compared;
-        }
+    for (const auto& entry : fs::directory_iterator(base / "a" / "images")) {
+        const fs::path again = base / "b" / "images" / entry.path().filename();
+        EXPECT_EQ(readAll(entry.path()), readAll(again)) << again;
+        EXPECT_EQ(readAll(entry.path()), readAll(bundle / "images" / entry.path().filename())) << entry.path();
+        ++compared;
     }
-    EXPECT_EQ(compared, static_cast<int>(listedFiles().size()));
+    EXPECT_EQ(compared, static_cast<int>(std::size(bundleImages) + presetFiles(true).size()));
     fs::remove_all(base);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stb/stb_image_resize.h>
 
 #include <cmath>
 
@@ -56,5 +57,24 @@ TEST(GraphicsResize, RefusesEmptyAndHugeSizesWithALogLine) {
         test::LogCapture log;
         EXPECT_FALSE(resizeImage(*image, w, h)) << w << " x " << h;
         EXPECT_EQ(log.lines.size(), 1u);
+    }
+}
+
+// Working-size pictures are resized in bands on several threads: every row, those at the bands' seams too, is
+// the one a single pass over the whole picture gives.
+TEST(GraphicsResize, BandsGiveTheSameRowsAsOnePass) {
+    struct Case { int iw, ih, ow, oh; };
+    for (Case c : {Case{1500, 1125, 1024, 768}, Case{600, 400, 1024, 683}, Case{3000, 300, 1000, 1024}}) {
+        std::vector<uint8_t> px(size_t(c.iw) * c.ih * 4, 255);
+        uint32_t seed = 7;
+        for (size_t i = 0; i < px.size(); i += 4)
+            for (int k = 0; k < 3; ++k) px[i + k] = uint8_t((seed = seed * 1664525u + 1013904223u) >> 24);
+        ImagePtr banded = resizeImage(*Image::create(c.iw, c.ih, px), c.ow, c.oh);
+        ASSERT_TRUE(banded);
+        std::vector<uint8_t> whole(size_t(c.ow) * c.oh * 4);
+        ASSERT_TRUE(stbir_resize_uint8_generic(px.data(), c.iw, c.ih, 0, whole.data(), c.ow, c.oh, 0, 4, 3,
+                                               STBIR_FLAG_ALPHA_PREMULTIPLIED, STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT,
+                                               STBIR_COLORSPACE_LINEAR, nullptr));
+        EXPECT_EQ(banded->pixels(), whole) << c.iw << " x " << c.ih << " to " << c.ow << " x " << c.oh;
     }
 }

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <set>
 
+#include <png.h>
+
 #include "platform/base/Paths.h"
 #include "platform/base/RunLoop.h"
 #include "platform/base/Settings.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Window.h"
+#include "support/GeneratedImages.h"
 
 namespace fs = std::filesystem;
 
@@ -134,7 +137,7 @@ protected:
     static void settle(PhotoPickerGridView& grid) {
         for (int i = 0; i < 100; ++i) {
             grid.layoutIfNeeded();
-            ASSERT_TRUE(WorkerThread::waitForAll(20));
+            ASSERT_TRUE(WorkerThread::waitForAll(120));  // generous: sanitized builds on a busy machine decode slowly
             RunLoop::main().runPending();
             grid.layoutIfNeeded();
             if (grid.loader().outstanding() == 0 && WorkerThread::outstanding() == 0) return;
@@ -232,7 +235,8 @@ TEST_F(PhotoPickerTest, GridShowsReadablePhotosNamedByFileAndSkipsTheRest) {
     EXPECT_TRUE(recorder.picked.empty());
 }
 
-TEST_F(PhotoPickerTest, PickHandsOverTheFullPhotoWithItsOrientation) {
+// Handed over undecoded, at its upright size: the receiver decodes it at the size it needs.
+TEST_F(PhotoPickerTest, PickHandsOverThePhotoUprightAndUndecoded) {
     fillLibrary();
     auto picker = present(PhotoPickerSourceType::PhotoLibrary);
     settle(*picker->gridView());
@@ -242,11 +246,14 @@ TEST_F(PhotoPickerTest, PickHandsOverTheFullPhotoWithItsOrientation) {
 
     ASSERT_EQ(recorder.picked.size(), 1u);
     const PhotoPickerInfo& info = recorder.picked[0];
-    ASSERT_NE(info.originalImage, nullptr);
-    EXPECT_EQ(info.originalImage->pixelWidth(), 600);  // as stored, not thumbnail-sized
-    EXPECT_EQ(info.originalImage->pixelHeight(), 400);
-    EXPECT_EQ(info.originalImage->orientation(), ImageOrientation::Right);
+    ASSERT_NE(info.originalPhoto, nullptr);
+    EXPECT_EQ(info.originalPhoto->width(), 400);  // stored 600 x 400, turned by its EXIF tag
+    EXPECT_EQ(info.originalPhoto->height(), 600);
     EXPECT_EQ(info.sourcePath, (library / "coffee.jpg").string());
+    ImagePtr whole = info.originalPhoto->decodeAtLeast(0, 0);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->pixelWidth(), 400);
+    EXPECT_EQ(whole->orientation(), ImageOrientation::Up);
 
     auto* cancel = static_cast<Control*>(window->viewWithName("Cancel"));
     ASSERT_NE(cancel, nullptr);
@@ -255,12 +262,11 @@ TEST_F(PhotoPickerTest, PickHandsOverTheFullPhotoWithItsOrientation) {
 }
 
 // The file changed after the grid was shown: the pick alerts and the picker stays, nothing is handed over.
-TEST_F(PhotoPickerTest, PhotoThatFailsToDecodeOnPickGivesAnAlert) {
+TEST_F(PhotoPickerTest, PhotoThatIsNoLongerAPhotoOnPickGivesAnAlert) {
     fillLibrary();
     auto picker = present(PhotoPickerSourceType::PhotoLibrary);
     settle(*picker->gridView());
-    std::vector<uint8_t> chelsea = bytesOf(kFixtures + "/chelsea.jpg");
-    writeBytes(library / "chelsea.jpg", {chelsea.begin(), chelsea.begin() + 2000});
+    std::ofstream(library / "chelsea.jpg") << "not a photo any more";
 
     testing::internal::CaptureStderr();
     static_cast<Control*>(window->viewWithName("chelsea.jpg"))->sendActionsForControlEvent(ControlEvent::TouchUpInside);
@@ -299,6 +305,68 @@ TEST_F(PhotoPickerTest, CameraMissingGivesCameraIsNotAvailable) {
 TEST_F(PhotoPickerTest, LibraryWithoutItsFolderIsNotAvailable) {
     fs::remove_all(library);
     EXPECT_FALSE(PhotoPickerController::isSourceTypeAvailable(PhotoPickerSourceType::PhotoLibrary));
+}
+
+// Subfolders too, each after its folder's own photos; not hidden ones, not too deep, and no link out.
+TEST_F(PhotoPickerTest, LibraryListsSubfoldersButNothingHiddenTooDeepOrOutside) {
+    const fs::path photo = kFixtures + "/chelsea.jpg";
+    auto place = [&](const fs::path& relative) {
+        fs::create_directories((library / relative).parent_path());
+        fs::copy_file(photo, library / relative);
+    };
+    place("top.jpg");
+    place("Holiday/beach.jpg");
+    place("Holiday/Day 2/dune.jpg");
+    place("Archive/old.jpg");
+    place(".thumbnails/hidden.jpg");
+    place("a/b/c/d/four-deep.jpg");
+    place("a/b/c/d/e/five-deep.jpg");
+    place("Vistelune/saved.jpg");  // the album, last
+    const fs::path outside = home / "Elsewhere";
+    fs::create_directories(outside);
+    fs::copy_file(photo, outside / "private.jpg");
+    fs::create_directory_symlink(outside, library / "Linked out");
+    fs::create_symlink(outside / "private.jpg", library / "link-out.jpg");
+    fs::create_directory_symlink(library / "Holiday", library / "Loop");  // inside, but listed already
+    fs::create_directory_symlink(library, library / "Holiday" / "Up");
+
+    std::vector<std::string> paths;
+    for (const PhotoPickerEntry& e : PhotoPickerLibrary::photos())
+        paths.push_back(fs::path(e.path).lexically_relative(library).string());
+    EXPECT_EQ(paths, (std::vector<std::string>{"top.jpg", "Archive/old.jpg", "Holiday/beach.jpg",
+                                               "Holiday/Day 2/dune.jpg", "a/b/c/d/four-deep.jpg",
+                                               "Vistelune/saved.jpg"}));
+}
+
+// Eight PNGs of 10000 x 10000 pixels (a few hundred kilobytes each, 400 MB each decoded whole) in the library:
+// the grid shows them all while the process stays within a few hundred megabytes.
+TEST_F(PhotoPickerTest, LibraryOfLargePNGsStaysWithinAFewHundredMegabytes) {
+    const int side = 10000;
+    const fs::path first = library / "large-0.png";
+    ASSERT_TRUE(test::writePNG(first.string(), side, side, {PNG_COLOR_TYPE_RGB}, [&](int y, uint8_t* rgba) {
+        for (int x = 0; x < side; ++x) {
+            rgba[x * 4] = uint8_t(x < side / 2 ? 230 : 30);
+            rgba[x * 4 + 1] = uint8_t(y < side / 2 ? 180 : 60);
+            rgba[x * 4 + 2] = 100;
+        }
+    }));
+    for (int i = 1; i < 8; ++i) fs::copy_file(first, library / ("large-" + std::to_string(i) + ".png"));
+    test::resetPeakResident();
+    const size_t before = test::peakResidentBytes();
+
+    auto picker = present(PhotoPickerSourceType::PhotoLibrary);
+    settle(*picker->gridView());
+    auto shown = shownThumbnails(*picker->gridView());
+    ASSERT_EQ(shown.size(), 8u);
+    for (auto* t : shown) {
+        ASSERT_NE(t->thumbnail(), nullptr) << t->name();
+        // The four quarters of the photo, scaled down.
+        const Image& thumb = *t->thumbnail();
+        EXPECT_NEAR(thumb.pixel(10, 10)[0], 230, 2);
+        EXPECT_NEAR(thumb.pixel(140, 140)[1], 60, 2);
+    }
+    const size_t peak = test::peakResidentBytes();
+    EXPECT_LT(peak, before + (300u << 20)) << "peak " << (peak >> 20) << " MiB, before " << (before >> 20) << " MiB";
 }
 
 // A script through the headless front finds a thumbnail by its file name and taps it.

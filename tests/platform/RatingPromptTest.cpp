@@ -2,14 +2,18 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 
 #include "platform/base/Paths.h"
 #include "platform/base/RunLoop.h"
 #include "platform/base/Settings.h"
 #include "platform/base/UserDefaults.h"
+#include "platform/base/WorkerThread.h"
 #include "platform/services/RatingPrompt.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
@@ -59,11 +63,16 @@ protected:
         return p;
     }
 
-    void installXdgOpen(int exitCode) {
+    void installXdgOpen(int exitCode, double seconds = 0) {
         fs::path tool = home / "bin" / "xdg-open";
-        std::ofstream(tool) << "#!/bin/sh\necho \"$@\" >> \"" << (home / "opened").string() << "\"\nexit " << exitCode
-                            << "\n";
+        std::ofstream(tool) << "#!/bin/sh\necho \"$@\" >> \"" << (home / "opened").string() << "\"\n/bin/sleep " << seconds
+                            << "\nexit " << exitCode << "\n";
         fs::permissions(tool, fs::perms::owner_all);
+    }
+    // Lets the opener end and its outcome arrive.
+    static void settle() {
+        ASSERT_TRUE(WorkerThread::waitForAll(10));
+        RunLoop::main().runPending();
     }
     std::string opened() const {
         std::string s;
@@ -154,6 +163,7 @@ TEST_F(RatingPromptTest, RateItNowOpensTheStoreAddressAndNeverAsksAgain) {
     launchAt(t0);
     ASSERT_TRUE(launchAt(t0 + kDay));
     choose("Rate It Now");
+    settle();
     EXPECT_EQ(opened(), "appstream://test.app\n");  // the setting, as one argument
     EXPECT_EQ(prompt->alert(), nullptr);
     EXPECT_FALSE(launchAt(t0 + 30 * kDay));
@@ -161,7 +171,32 @@ TEST_F(RatingPromptTest, RateItNowOpensTheStoreAddressAndNeverAsksAgain) {
     // An address set on the prompt wins over the setting.
     prompt->setRatingsURL("https://example.org/rate?id=1&x=$(id)");
     EXPECT_TRUE(prompt->openRatingsPageInAppStore());
+    settle();
     EXPECT_NE(opened().find("https://example.org/rate?id=1&x=$(id)\n"), std::string::npos);
+}
+
+// Rated only once the store page has opened, learnt when the opener ends; until then the interface goes on.
+TEST_F(RatingPromptTest, RateItNowCountsOnlyWhenThePageOpened) {
+    const double t0 = clock;
+    launchAt(t0);
+    for (int exitCode : {4, 0}) {
+        installXdgOpen(exitCode, 1.0);
+        ASSERT_TRUE(launchAt(t0 + kDay)) << "asked again after an opener that failed";
+        const auto start = std::chrono::steady_clock::now();
+        choose("Rate It Now");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(800)) << "the choice waited";
+        EXPECT_EQ(prompt->alert(), nullptr);
+        EXPECT_FALSE(defaults->boolForKey("ratingPromptRated")) << "rated before the page opened";
+        settle();
+        EXPECT_EQ(defaults->boolForKey("ratingPromptRated"), exitCode == 0) << exitCode;
+    }
+    EXPECT_FALSE(launchAt(t0 + 30 * kDay));
+}
+
+TEST_F(RatingPromptTest, TheUseCountStopsAtItsLargestValue) {
+    defaults->setInteger("ratingPromptUses", std::numeric_limits<long long>::max());
+    launchAt(clock);
+    EXPECT_EQ(prompt->usesCount(), std::numeric_limits<long long>::max());
 }
 
 TEST_F(RatingPromptTest, RemindMeLaterAsksAgainADayLater) {
@@ -193,7 +228,10 @@ TEST_F(RatingPromptTest, BadAddressOrFailingOpenerIsAFailure) {
     EXPECT_EQ(opened(), "");
     installXdgOpen(4);
     prompt->setRatingsURL("");
-    EXPECT_FALSE(prompt->openRatingsPageInAppStore());
+    std::optional<bool> pageOpened;
+    EXPECT_TRUE(prompt->openRatingsPageInAppStore([&pageOpened](bool opened) { pageOpened = opened; }));
+    settle();
+    EXPECT_EQ(pageOpened, false);
     EXPECT_EQ(opened(), "appstream://test.app\n");
 }
 

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <unistd.h>
 
 #include "platform/base/Paths.h"
+#include "platform/base/RunLoop.h"
+#include "platform/base/WorkerThread.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/services/ShareServices.h"
@@ -59,11 +64,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(home); }
 
-    // A stand-in for an external tool: records its arguments, exits with the given code.
-    void installTool(const std::string& name, int exitCode) {
+    // A stand-in for an external tool: adds its arguments to a file, takes its time, exits with the given code.
+    void installTool(const std::string& name, int exitCode, double seconds = 0) {
         fs::path tool = home / "bin" / name;
-        std::string script = "#!/bin/sh\necho \"$@\" > \"" + (home / (name + ".args")).string() + "\"\nexit " +
-                             std::to_string(exitCode) + "\n";
+        std::string script = "#!/bin/sh\necho \"$@\" >> \"" + (home / (name + ".args")).string() + "\"\n/bin/sleep " +
+                             std::to_string(seconds) + "\nexit " + std::to_string(exitCode) + "\n";
         FILE* f = fopen(tool.c_str(), "w");
         fputs(script.c_str(), f);
         fclose(f);
@@ -71,6 +76,22 @@ protected:
     }
 
     ShareItem item() { return {ShareItemKind::Image, picture(), "Image", "Vistelune"}; }
+
+    // The outcome, once the run loop has delivered it.
+    ShareOutcome shareAndWait(const std::string& serviceId) {
+        std::optional<ShareOutcome> outcome;
+        service->share(item(), serviceId, [&outcome](const ShareOutcome& o) { outcome = o; });
+        for (int round = 0; round < 100 && !outcome; ++round) {
+            WorkerThread::waitForAll(1);
+            RunLoop::main().runPending();
+        }
+        return outcome.value_or(ShareOutcome{false, "", "no outcome arrived"});
+    }
+    std::string toolArguments(const std::string& name) {
+        std::string args;
+        paths::readFile((home / (name + ".args")).string(), args);
+        return args;
+    }
 
     fs::path home;
     std::shared_ptr<TestConfiguration> config;
@@ -91,7 +112,7 @@ TEST_F(SharingServiceTest, SheetOffersTheImageFavouritesInOrderThenMoreAndCancel
 }
 
 TEST_F(SharingServiceTest, UsedServiceMovesToTheFrontAndIsRemembered) {
-    ShareOutcome outcome = service->share(item(), "tumblr");
+    ShareOutcome outcome = shareAndWait("tumblr");
     EXPECT_TRUE(outcome.shared);
     EXPECT_NE(outcome.message.find("queue"), std::string::npos);
 
@@ -109,8 +130,8 @@ TEST_F(SharingServiceTest, UsedServiceMovesToTheFrontAndIsRemembered) {
 
 TEST_F(SharingServiceTest, FavouritesKeepAtMostTheConfiguredCount) {
     config->values["maxFavCount"] = int64_t(3);
-    service->share(item(), "copy");  // no clipboard tool: not shared, not reordered
-    service->share(item(), "tumblr");
+    shareAndWait("copy");  // no clipboard tool: not shared, not reordered
+    shareAndWait("tumblr");
     EXPECT_EQ(service->favorites(ShareItemKind::Image), (std::vector<std::string>{"tumblr", "photoalbum", "mail"}));
 }
 
@@ -122,8 +143,8 @@ TEST_F(SharingServiceTest, KeysTheConfigurationLacksGiveNoValueAndDefaultsApply)
 }
 
 TEST_F(SharingServiceTest, SaveToAlbumWritesAJpegOfThePictureAndNeverOverwrites) {
-    ASSERT_TRUE(service->share(item(), "photoalbum").shared);
-    ASSERT_TRUE(service->share(item(), "photoalbum").shared);
+    ASSERT_TRUE(shareAndWait("photoalbum").shared);
+    ASSERT_TRUE(shareAndWait("photoalbum").shared);
     std::vector<fs::path> saved;
     for (auto& e : fs::directory_iterator(home / "Pictures/Vistelune")) saved.push_back(e.path());
     ASSERT_EQ(saved.size(), 2u);
@@ -139,7 +160,7 @@ TEST_F(SharingServiceTest, SaveToAlbumWritesAJpegOfThePictureAndNeverOverwrites)
 
 TEST_F(SharingServiceTest, ServicesThatCannotWorkHereSaySoAndLoseNothing) {
     for (const char* id : {"mail", "copy", "print"}) {
-        ShareOutcome outcome = service->share(item(), id);
+        ShareOutcome outcome = shareAndWait(id);
         EXPECT_FALSE(outcome.shared) << id;
         EXPECT_FALSE(outcome.message.empty()) << id;
     }
@@ -149,21 +170,66 @@ TEST_F(SharingServiceTest, ServicesThatCannotWorkHereSaySoAndLoseNothing) {
 TEST_F(SharingServiceTest, MailAndPrintHandThePictureToTheirToolsAsArguments) {
     installTool("xdg-email", 0);
     installTool("lp", 0);
-    EXPECT_TRUE(service->share(item(), "mail").shared);
-    EXPECT_TRUE(service->share(item(), "print").shared);
-    std::string mailArgs, printArgs;
-    ASSERT_TRUE(paths::readFile((home / "xdg-email.args").string(), mailArgs));
-    ASSERT_TRUE(paths::readFile((home / "lp.args").string(), printArgs));
-    EXPECT_NE(mailArgs.find("--attach"), std::string::npos);
-    EXPECT_NE(printArgs.find("Print.jpg"), std::string::npos);
+    EXPECT_TRUE(shareAndWait("mail").shared);
+    EXPECT_TRUE(shareAndWait("print").shared);
+    EXPECT_NE(toolArguments("xdg-email").find("--attach"), std::string::npos);
+    EXPECT_NE(toolArguments("lp").find("Print.jpg"), std::string::npos);
 
     installTool("lp", 1);
-    EXPECT_FALSE(service->share(item(), "print").shared);
+    EXPECT_FALSE(shareAndWait("print").shared);
 }
 
 TEST_F(SharingServiceTest, NetworkServiceRefusesWhenOfflineSharingIsOff) {
     config->values["allowOffline"] = false;
-    ShareOutcome outcome = service->share(item(), "facebook");
+    ShareOutcome outcome = shareAndWait("facebook");
     EXPECT_FALSE(outcome.shared);
     EXPECT_FALSE(fs::exists(home / "data/vistelune/ShareQueue/facebook/1"));
+}
+
+TEST_F(SharingServiceTest, ASlowToolHoldsNothingAndItsOutcomeComesWhenItEnds) {
+    installTool("xdg-email", 1, 1.5);  // a mail client that takes its time, then fails
+    std::optional<ShareOutcome> outcome;
+    bool loopRan = false;
+    const auto start = std::chrono::steady_clock::now();
+    service->share(item(), "mail", [&outcome](const ShareOutcome& o) { outcome = o; });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000)) << "the share waited";
+    RunLoop::main().post([&loopRan] { loopRan = true; });
+    RunLoop::main().runPending();
+    EXPECT_TRUE(loopRan) << "the run loop goes on while the tool runs";
+    EXPECT_FALSE(outcome) << "no outcome before the tool has ended";
+
+    ASSERT_TRUE(WorkerThread::waitForAll(10));
+    RunLoop::main().runPending();
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(outcome->shared);
+    EXPECT_EQ(outcome->message, "The mail client could not be opened.");
+    EXPECT_EQ(service->favorites(ShareItemKind::Image).front(), "photoalbum") << "a failed share is not a favourite";
+}
+
+TEST_F(SharingServiceTest, EachHandedFileHasItsOwnNameAndGoesAfterADay) {
+    installTool("xdg-email", 0);
+    const fs::path outgoing = home / "data/vistelune/Outgoing";
+    fs::create_directories(outgoing / "yesterday");
+    fs::create_directories(outgoing / "today");
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(outgoing / "yesterday", now - std::chrono::hours(25));
+    fs::last_write_time(outgoing / "today", now - std::chrono::hours(23));
+
+    ASSERT_TRUE(shareAndWait("mail").shared);
+    ASSERT_TRUE(shareAndWait("mail").shared);
+    std::vector<std::string> attachments;
+    std::istringstream lines(toolArguments("xdg-email"));
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find("--attach ");
+        ASSERT_NE(at, std::string::npos) << line;
+        attachments.push_back(line.substr(at + 9));
+    }
+    ASSERT_EQ(attachments.size(), 2u);
+    EXPECT_NE(attachments[0], attachments[1]) << "the second share overwrote the first one's file";
+    for (const auto& a : attachments) {
+        EXPECT_EQ(fs::path(a).filename(), "Image.jpg");
+        EXPECT_TRUE(ImageDecoder::decodeFile(a)) << a;
+    }
+    EXPECT_FALSE(fs::exists(outgoing / "yesterday"));
+    EXPECT_TRUE(fs::exists(outgoing / "today"));
 }

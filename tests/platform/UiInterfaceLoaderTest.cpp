@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InterfaceLoader.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SaturationBrightnessView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toolbar.h"
 
@@ -128,6 +129,21 @@ TEST_F(UiInterfaceLoaderTest, BadFilesLoadNothingAndLeaveTheOwnerAlone) {
     EXPECT_EQ(views.size(), 1u);
     EXPECT_EQ(owner.toolbar, nullptr);
     EXPECT_EQ(logs.size(), 2u);
+}
+
+TEST_F(UiInterfaceLoaderTest, ADelegateNamedInTheFileIsAViewOfItOrTheOwnerAndMustFitTheView) {
+    // The owner is no colour picker's delegate, a label has no delegate, and "nobody" names no view.
+    auto views = InterfaceLoader::loadFromString(R"({"views": [
+        {"class": "SaturationBrightnessView", "outlet": "square", "delegate": "owner"},
+        {"class": "HueStripView", "delegate": "square"},
+        {"class": "HueStripView", "delegate": "nobody"},
+        {"class": "Label", "delegate": "square"}]})", nullptr);
+    ASSERT_EQ(views.size(), 4u);
+    auto* strip = dynamic_cast<HueStripView*>(views[1].get());
+    EXPECT_EQ(strip->delegate(), dynamic_cast<SaturationBrightnessView*>(views[0].get()));
+    EXPECT_EQ(dynamic_cast<HueStripView*>(views[2].get())->delegate(), nullptr);
+    // The square's and the label's delegates, the stray name, and the outlet without an owner.
+    EXPECT_EQ(logs.size(), 4u);
 }
 
 }  // namespace

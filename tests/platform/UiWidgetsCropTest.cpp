@@ -100,6 +100,43 @@ TEST_F(UiCropTest, TheRectangleStaysInsideTheImageAndAboveItsSmallestSize) {
     EXPECT_EQ(crop->cropRectInImage(), (Rect{0, 260, 400, 40}));
 }
 
+TEST(UiCropViewTest, TheFrameEnclosesExactlyWhatTheCropKeeps) {
+    // One flat colour, so any frame line or shade over the kept part shows; 4/3 pixels a point, drawn at 2x.
+    const uint8_t grey[4] = {90, 140, 190, 255};
+    std::vector<uint8_t> px(400 * 300 * 4);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = grey[i % 4];
+    Window window;
+    auto crop = CropView::create(Image::create(400, 300, std::move(px)), {320, 416});
+    window.addSubview(crop);
+    crop->setCropRectInImage({100, 60, 200, 150});
+    const Rect c = crop->cropRect();
+    ASSERT_EQ(c, (Rect{85, 140.5, 150, 112.5}));
+    ImagePtr shot = window.snapshot();
+    ASSERT_NE(shot, nullptr);
+    auto shows = [&](double x, double y) {  // window points, at the centre of the screen pixel there
+        const uint8_t* p = shot->pixel(int(x * 2), int(y * 2));
+        return std::abs(p[0] - grey[0]) <= 2 && std::abs(p[1] - grey[1]) <= 2 && std::abs(p[2] - grey[2]) <= 2;
+    };
+    // Every screen pixel along the rectangle's inner edge shows the picture (but where the faint thirds guides
+    // cross it): no line or mark covers it...
+    auto onGuide = [](double v, double from, double length) {
+        return std::abs(v - (from + length / 3)) < 1 || std::abs(v - (from + length * 2 / 3)) < 1;
+    };
+    int covered = 0;
+    for (double x = c.minX() + 0.25; x < c.maxX(); x += 0.5)
+        if (!onGuide(x, c.minX(), c.width())) covered += !shows(x, c.minY() + 0.25) + !shows(x, c.maxY() - 0.25);
+    for (double y = c.minY() + 0.25; y < c.maxY(); y += 0.5)
+        if (!onGuide(y, c.minY(), c.height())) covered += !shows(c.minX() + 0.25, y) + !shows(c.maxX() - 0.25, y);
+    EXPECT_EQ(covered, 0);
+    // ...and right outside it the frame or the shade begins.
+    EXPECT_FALSE(shows(c.minX() - 0.25, c.midY()));
+    EXPECT_FALSE(shows(c.maxX() + 0.25, c.midY()));
+    EXPECT_FALSE(shows(c.midX(), c.minY() - 0.25));
+    EXPECT_FALSE(shows(c.midX(), c.maxY() + 0.25));
+    EXPECT_EQ(crop->croppedImage()->pixelWidth(), 200);
+    EXPECT_EQ(crop->croppedImage()->pixelHeight(), 150);
+}
+
 TEST(UiCropViewTest, ATurnedImageIsCroppedUpright) {
     // Stored 4 x 3, to be shown turned right: upright it is 3 x 4, its top row the stored left column.
     ImagePtr stored = positionImage(4, 3, ImageOrientation::Right);

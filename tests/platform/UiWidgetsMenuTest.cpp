@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -28,11 +30,12 @@ public:
     }
     ImagePtr selectedItemImageForMenu(EffectMenu*) override {
         asked.push_back("image");
-        return nullptr;
+        return selectedImage;
     }
     void menuItemSelectedAtIndex(EffectMenu*, int i) override { chosen.push_back(i); }
 
     std::vector<std::string> names;
+    ImagePtr selectedImage;
     std::vector<std::string> asked;
     std::vector<int> chosen;
 };
@@ -133,6 +136,48 @@ TEST_F(UiMenuTest, ADragBeyondTheSlopScrollsClampedAndCancelsTheTap) {
     menu->selectItem(15, false);
     fingers.tap(centerOfItem(15));
     EXPECT_EQ(screen.chosen.back(), 15);
+}
+
+// A flat red selection image wider than a short item: drawn, it must fill its item exactly, with no seam.
+TEST_F(UiMenuTest, TheSelectionImageFillsItsItemAndNothingElse) {
+    std::vector<uint8_t> red(160 * 90 * 4);
+    for (size_t i = 0; i < red.size(); i += 4) red[i] = 220, red[i + 1] = 30, red[i + 2] = 30, red[i + 3] = 255;
+    screen.selectedImage = Image::create(160, 90, std::move(red), 2);  // 80 x 45 points
+    screen.names = {"FLIP", "STRAIGHT", "TMO"};
+    menu->reloadData();
+    auto isRed = [](const uint8_t* p) { return p[0] > p[1] + 60; };
+    for (int chosen : {0, 1}) {
+        menu->selectItem(chosen, false);
+        ImagePtr shot = window.snapshot();
+        ASSERT_NE(shot, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            EffectMenuItem* item = menu->itemAtIndex(i);
+            const Rect f = item->convertRectToView(item->bounds(), nullptr);  // selecting scrolls the menu
+            const int x0 = std::max(0, int(std::ceil(f.minX() * 2))), x1 = std::min(639, int(std::floor(f.maxX() * 2)) - 1);
+            if (x1 - x0 < 4) continue;  // scrolled out of sight
+            int outside = 0, unlike = 0;
+            // Rows above and below the title: the selected item's are all one red, the others' none at all.
+            const int top = int(std::ceil(f.minY() * 2)), bottom = int(std::floor(f.maxY() * 2)) - 1;
+            for (int y : {top, top + 5, top + 10, bottom - 10, bottom - 5, bottom}) {
+                const uint8_t* reference = shot->pixel(x0 + 1, y);
+                for (int x = x0; x <= x1; ++x) {
+                    const uint8_t* p = shot->pixel(x, y);
+                    if (i != chosen) {
+                        outside += isRed(p);
+                    } else if (x > x0 && x < x1) {
+                        unlike += std::abs(p[0] - reference[0]) > 2 || std::abs(p[1] - reference[1]) > 2;
+                    }
+                }
+                if (i == chosen) {
+                    EXPECT_TRUE(isRed(reference)) << "item " << i << " row " << y;
+                }
+            }
+            EXPECT_EQ(outside, 0) << "the selection of item " << chosen << " spills over item " << i;
+            EXPECT_EQ(unlike, 0) << "a seam or an edge inside item " << i;
+        }
+        const int below = int(std::ceil(menu->itemAtIndex(0)->frame().maxY() * 2));
+        for (int x = 0; x < 640; ++x) EXPECT_FALSE(isRed(shot->pixel(x, below))) << "below the items at x " << x;
+    }
 }
 
 }  // namespace

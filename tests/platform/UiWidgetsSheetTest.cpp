@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMeasure.h"
 
 namespace vl {
 namespace {
@@ -114,6 +117,47 @@ TEST_F(UiSheetTest, AlertShowsItsMessageAndReportsItsButton) {
     auto two = AlertView::create("Success", "Image saved to Photo Album.", nullptr, "Ok", {"More", "Again"});
     EXPECT_EQ(two->numberOfButtons(), 3);
     EXPECT_EQ(two->buttonTitleAtIndex(2), "Again");
+}
+
+// Bright text pixels (the panels' texts are near white; the panel and the dimmed screen are dark) in a rectangle
+// of window points.
+int brightPixels(const Image& shot, const Rect& r) {
+    int n = 0;
+    for (int y = std::max(0, int(r.minY() * 2)); y < std::min(shot.pixelHeight(), int(r.maxY() * 2)); ++y)
+        for (int x = std::max(0, int(r.minX() * 2)); x < std::min(shot.pixelWidth(), int(r.maxX() * 2)); ++x)
+            n += shot.pixel(x, y)[0] > 150;
+    return n;
+}
+
+TEST_F(UiSheetTest, LongTextsWrapInsideTheirPanelWhichGrowsToHoldThem) {
+    const std::string message = "Flickr cannot be reached from this computer. The picture is kept in the queue and "
+                                "has not been posted yet.";
+    auto alert = AlertView::create("Flickr", message, nullptr, "Ok");
+    alert->show(&window);
+    auto sheet = ActionSheet::create("Where should the picture go? It can be saved, mailed, printed or posted.");
+    sheet->addButtonWithTitle("Cancel");
+    for (ButtonPanel* panel : {static_cast<ButtonPanel*>(alert.get()), static_cast<ButtonPanel*>(sheet.get())}) {
+        if (panel == sheet.get()) {
+            alert->dismissWithClickedButtonIndex(0, false);
+            sheet->showFromRect({}, main.get(), false);
+        }
+        fingers.wait(0.5);
+        ImagePtr shot = window.snapshot();
+        const Rect p = panel->convertRectToView(panel->panelFrame(), nullptr);
+        Label* text = nullptr;
+        for (auto& v : panel->subviews())
+            if (auto* l = dynamic_cast<Label*>(v.get()); l && l->text().size() > 60) text = l;
+        ASSERT_NE(text, nullptr);
+        const Rect t = text->convertRectToView(text->bounds(), nullptr);
+        EXPECT_TRUE(t.minX() >= p.minX() && t.maxX() <= p.maxX() && t.minY() >= p.minY() && t.maxY() <= p.maxY() + 1e-9)
+            << "the text's label lies inside its panel";
+        EXPECT_GE(t.height(), 2 * lineHeightOfFont(text->fontName(), text->fontSize())) << "the panel grew";
+        EXPECT_EQ(brightPixels(*shot, {0, t.minY(), p.minX(), t.height()}), 0) << "text ran off the left";
+        EXPECT_EQ(brightPixels(*shot, {p.maxX(), t.minY(), 320 - p.maxX(), t.height()}), 0) << "text ran off the right";
+        EXPECT_GT(brightPixels(*shot, {t.minX(), t.minY(), t.width(), t.height() / 3}), 0) << "the first line shows";
+        EXPECT_GT(brightPixels(*shot, {t.minX(), t.maxY() - t.height() / 3, t.width(), t.height() / 3}), 0)
+            << "the last line shows";
+    }
 }
 
 }  // namespace

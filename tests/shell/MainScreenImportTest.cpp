@@ -5,6 +5,8 @@
 
 #include "effects/Flip.h"
 #include "effects/Input.h"
+#include "platform/base/Paths.h"
+#include "platform/graphics/Photo.h"
 #include "platform/services/PhotoPickerController.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
@@ -70,7 +72,8 @@ TEST_F(MainScreenTest, APickGoesThroughTheSizeChooserIntoTheRenderer) {
     menu->selectItem(2, false);
     screen->presentPhotoLibrary();
     ASSERT_NE(screen->picker(), nullptr);
-    screen->imagePickerControllerDidFinishPickingMediaWithInfo(screen->picker(), {solidImage(600, 400, {10, 200, 30, 255}), ""});
+    screen->imagePickerControllerDidFinishPickingMediaWithInfo(
+        screen->picker(), {Photo::fromImage(solidImage(600, 400, {10, 200, 30, 255}), "photo"), ""});
     RunLoop::main().advance(1);
 
     // Until a size is chosen the previous effect stays, with the group closed and the bars out of sight.
@@ -92,6 +95,35 @@ TEST_F(MainScreenTest, APickGoesThroughTheSizeChooserIntoTheRenderer) {
     EXPECT_EQ(chooser->superview(), nullptr);
     EXPECT_NE(dynamic_cast<Input*>(r->currentEffect()), nullptr);
     EXPECT_FLOAT_EQ(r->getZoomImage(), 1.0f);
+}
+
+// A photo whose header reads but whose data breaks off is found out when the chooser decodes it: the alert shows
+// over the picker, which stays for another pick, and nothing else changes.
+TEST_F(MainScreenTest, ADamagedPhotoIsSaidOverThePickerWhichStays) {
+    std::string jpeg;
+    ASSERT_TRUE(paths::readFile(std::string(VISTELUNE_FIXTURES_DIR) + "/chelsea.jpg", jpeg));
+    jpeg.resize(jpeg.size() / 2);
+    ASSERT_TRUE(paths::writeFileAtomically((home / "Pictures/cut.jpg").string(), jpeg));
+    screen->mode1(nullptr);
+    menu->selectItem(2, false);  // FLIP
+    screen->presentPhotoLibrary();
+    ASSERT_NE(screen->picker(), nullptr);
+    PhotoPtr photo = Photo::open((home / "Pictures/cut.jpg").string());
+    ASSERT_NE(photo, nullptr);  // its header is fine
+
+    testing::internal::CaptureStderr();
+    screen->imagePickerControllerDidFinishPickingMediaWithInfo(screen->picker(), {photo, photo->name()});
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("cut.jpg"), std::string::npos) << log;
+    RunLoop::main().advance(1);
+    AlertView* alert = shownAlert(app->window());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), PhotoPickerController::kPhotoUnreadable);
+    EXPECT_NE(screen->picker(), nullptr);
+    EXPECT_EQ(screen->modalViewController(), screen->picker());
+    EXPECT_EQ(screen->psView(), nullptr);
+    EXPECT_TRUE(screen->groupButton(1)->isSelected());
+    EXPECT_NE(dynamic_cast<Flip*>(r->currentEffect()), nullptr);
 }
 
 }  // namespace

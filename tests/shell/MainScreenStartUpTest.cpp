@@ -77,6 +77,8 @@ TEST_F(MainScreenTest, TheToolbarHoldsItsSevenButtonsWithTheirActions) {
         EXPECT_EQ(b->frame(), row.frame) << row.name;
         EXPECT_EQ(b->superview(), bar) << row.name;
         EXPECT_NE(b->imageForState(ControlStateNormal), nullptr) << row.name;
+        const Point bottomRow = b->convertPointToView({b->bounds().midX(), b->bounds().maxY() - 0.5}, nullptr);
+        EXPECT_EQ(app->window()->hitTestWindow(bottomRow), b) << row.name << "'s bottom row cannot be touched";
     }
     EXPECT_EQ(screen->eaglView()->frame().size, (Size{320, 416}));
 }

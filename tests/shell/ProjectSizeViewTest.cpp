@@ -9,9 +9,11 @@
 #include "platform/base/RunLoop.h"
 #include "platform/base/Settings.h"
 #include "platform/graphics/ImageDecoder.h"
+#include "platform/graphics/ImageResize.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Window.h"
 #include "shell/ProjectSizeView.h"
+#include "support/GeneratedImages.h"
 
 namespace fs = std::filesystem;
 
@@ -80,8 +82,9 @@ protected:
         Settings::reload();
     }
     // The chooser as the main screen shows it: over its whole view and 20 points more.
-    void show(ImagePtr photo) {
-        owner.chooser = ProjectSizeView::create(std::move(photo), &owner, {0, 0, 320, 500});
+    void show(ImagePtr photo) { show(Photo::fromImage(std::move(photo), "photo")); }
+    void show(PhotoPtr photo) {
+        owner.chooser = ProjectSizeView::create(photo, &owner, {0, 0, 320, 500});
         ASSERT_NE(owner.chooser, nullptr);
         screen->addSubview(owner.chooser);
     }
@@ -146,7 +149,12 @@ TEST_F(ProjectSizeViewTest, ResizeFitsTheSquareAndKeepsThePicture) {
         owner = {};
         ImagePtr photo = gradient(c.w, c.h);
         show(photo);
-        EXPECT_EQ(owner.chooser->getResizedImage(), photo);  // until a size is chosen
+        // Until a size is chosen: the photo as decoded for the sizes on offer, holding at least the largest.
+        ImagePtr decoded = owner.chooser->getResizedImage();
+        const Size largest = ProjectSizeView::fittedSize(c.w, c.h, ProjectSizeView::sizeForIndex(0));
+        EXPECT_GE(decoded->pixelWidth(), std::min(double(c.w), largest.width));
+        EXPECT_GE(decoded->pixelHeight(), std::min(double(c.h), largest.height));
+        EXPECT_LE(decoded->pixelWidth(), c.w);
         // The preview draws the photo, or for a large one a copy of at least its shown pixels, of its shape.
         ImagePtr preview = owner.chooser->imageView()->image();
         const int shownWidth = int(c.w * std::min(600.0 / c.w, 800.0 / c.h));
@@ -154,7 +162,7 @@ TEST_F(ProjectSizeViewTest, ResizeFitsTheSquareAndKeepsThePicture) {
             EXPECT_LE(preview->pixelWidth(), c.w / 2);
             EXPECT_GE(preview->pixelWidth(), shownWidth);
         } else {
-            EXPECT_EQ(preview, photo);
+            EXPECT_EQ(preview, decoded);
         }
         EXPECT_NEAR(double(preview->pixelWidth()) / preview->pixelHeight(), double(c.w) / c.h, 0.01);
         choose(c.index);
@@ -194,6 +202,34 @@ TEST_F(ProjectSizeViewTest, RealPhotoIsEnlargedFaithfully) {
                     << bx << "," << by;
 }
 
+// A JPEG file: decoded once, at the smallest scale that holds "Large 1024" (half of 2400 x 1600), and scaled
+// to the same picture as the full decode scaled on the CPU.
+TEST_F(ProjectSizeViewTest, AJPEGIsDecodedAtTheScaleTheSizesNeed) {
+    useMachine(kOther);
+    const fs::path path = config / "photo.jpg";
+    const int w = 2400, h = 1600;
+    ASSERT_TRUE(test::writeJPEG(path.string(), w, h, 92, [&](int y, uint8_t* rgba) {
+        for (int x = 0; x < w; ++x) {
+            rgba[x * 4] = uint8_t(x * 255 / w);
+            rgba[x * 4 + 1] = uint8_t(128 + 120 * std::sin(y / 25.0));
+            rgba[x * 4 + 2] = uint8_t((x / 100 + y / 100) % 2 ? 220 : 40);
+        }
+    }));
+    show(Photo::open(path.string()));
+    EXPECT_EQ(owner.chooser->getResizedImage()->pixelWidth(), 1200);  // 3/8 would give 900
+    EXPECT_EQ(owner.chooser->getResizedImage()->pixelHeight(), 800);
+    choose(0);
+    ASSERT_NE(owner.resized, nullptr);
+    ASSERT_EQ(owner.resized->pixelWidth(), 1024);
+    ASSERT_EQ(owner.resized->pixelHeight(), 683);
+    ImagePtr full = ImageDecoder::decodeFile(path.string());
+    ImagePtr reference = resizeImage(*full, 1024, 683);
+    double sum = 0;
+    for (size_t i = 0; i < reference->pixels().size(); ++i)
+        sum += std::abs(int(reference->pixels()[i]) - int(owner.resized->pixels()[i]));
+    EXPECT_LT(sum / double(reference->pixels().size()), 1.5);
+}
+
 // A camera photo whose flag turns it comes back upright: stored 400 x 300 with the left half red, shown
 // turned a quarter clockwise, so upright it is 300 x 400 with red on top.
 TEST_F(ProjectSizeViewTest, RotatedPhotoComesBackUpright) {
@@ -225,7 +261,7 @@ TEST_F(ProjectSizeViewTest, RotatedPhotoComesBackUpright) {
 TEST_F(ProjectSizeViewTest, PreviewSheetAndTheDelegateCallOnce) {
     useMachine(kOther);
     ImagePtr photo = gradient(300, 200);
-    owner.chooser = ProjectSizeView::create(photo, &owner, {0, 0, 320, 500});
+    owner.chooser = ProjectSizeView::create(Photo::fromImage(photo, "photo"), &owner, {0, 0, 320, 500});
     EXPECT_EQ(owner.chooser->actionSheet()->isVisible(), false);  // not on screen yet
     ImageView* preview = owner.chooser->imageView();
     EXPECT_EQ(preview->frame(), (Rect{10, 10, 300, 400}));

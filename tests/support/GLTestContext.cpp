@@ -1,5 +1,8 @@
 #include "support/GLTestContext.h"
 
+#include <GLES2/gl2ext.h>
+
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <vector>
@@ -153,6 +156,40 @@ void OffscreenTarget::bind() const {
 ImagePtr OffscreenTarget::read() const {
     bind();
     return readFramebuffer(width_, height_);
+}
+
+FloatTarget::FloatTarget(int width, int height) : width_(width), height_(height) {
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F_EXT, width, height, 0, GL_RGBA, GL_FLOAT, nullptr);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!complete_) ADD_FAILURE() << "no float render target on this GL";
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+FloatTarget::~FloatTarget() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &texture_);
+}
+
+std::vector<float> FloatTarget::read() const {
+    std::vector<float> values;
+    if (!complete_) return values;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    std::vector<float> bottomFirst(static_cast<size_t>(width_) * height_ * 4);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_FLOAT, bottomFirst.data());
+    values.resize(bottomFirst.size());
+    const size_t row = static_cast<size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y) std::copy_n(&bottomFirst[(height_ - 1 - y) * row], row, &values[y * row]);
+    return values;
 }
 
 ImagePtr readFramebuffer(int width, int height) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/Image.h"
 
@@ -59,6 +60,24 @@ public:
 
 private:
     int width_, height_;
+    GLuint texture_ = 0, framebuffer_ = 0;
+};
+
+// A frame buffer drawing into a w x h texture of 32-bit floats, cleared to transparent black and bound on
+// construction, so a test sees the values a shader wrote before any rounding or clamping (NaN included).
+class FloatTarget {
+public:
+    FloatTarget(int width, int height);
+    ~FloatTarget();
+    FloatTarget(const FloatTarget&) = delete;
+    FloatTarget& operator=(const FloatTarget&) = delete;
+
+    bool complete() const { return complete_; }  // false (and a test failure) when this GL has no float target
+    std::vector<float> read() const;              // RGBA floats, top row first
+
+private:
+    int width_, height_;
+    bool complete_ = false;
     GLuint texture_ = 0, framebuffer_ = 0;
 };
 

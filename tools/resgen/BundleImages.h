@@ -1,6 +1,6 @@
 #pragma once
 
-// Every bundle image the code asks for by name, besides the preset thumbnails (PresetThumbnails.h).
+// Every bundle image the code asks for by name, besides the preset thumbnails (effects/PresetLists.cpp).
 // The generator makes each of them; the bundle test checks each exists and that the sources name no other.
 // A name without an extension is looked up as a PNG file.
 //

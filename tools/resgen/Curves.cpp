@@ -152,24 +152,52 @@ Canvas uno() {
     return curveStack(curves);
 }
 
-// SEPIA and TEST: mode m (0 to 17) reads the row at (m + 0.5) / 18: warm, cold and metal toners on grey.
-Canvas sepia() {
-    const std::array<std::array<double, 3>, 18> inks = {{{0.44, 0.26, 0.08}, {0.5, 0.32, 0.12}, {0.38, 0.22, 0.1},
-                                                         {0.55, 0.35, 0.2}, {0.3, 0.2, 0.12}, {0.48, 0.3, 0.22},
-                                                         {0.1, 0.25, 0.45}, {0.12, 0.3, 0.35}, {0.28, 0.24, 0.3},
-                                                         {0.36, 0.3, 0.24}, {0.42, 0.2, 0.2}, {0.3, 0.3, 0.16},
-                                                         {0.46, 0.34, 0.04}, {0.2, 0.22, 0.26}, {0.5, 0.24, 0.3},
-                                                         {0.16, 0.3, 0.2}, {0.4, 0.28, 0.16}, {0.34, 0.28, 0.3}}};
-    std::vector<std::pair<double, Look>> curves;
-    for (int m = 0; m < 18; ++m) {
-        const auto& ink = inks[m];
-        std::array<double, 3> dark, light;
-        for (int c = 0; c < 3; ++c) {
-            dark[c] = ink[c] * 0.2;
-            light[c] = std::min(1.0, 0.82 + ink[c] * 0.4);
+// A toner's look for grey input: from its shadow ink through its mid-tone colour to its paper. Each channel's
+// gamma is found so that its curve meets the mid-tone colour at grey 0.5.
+Look toner(std::array<double, 3> dark, std::array<double, 3> mid, std::array<double, 3> light, double contrast) {
+    Look look;
+    for (int c = 0; c < 3; ++c) {
+        Channel channel{dark[c], light[c], 1.0, contrast};
+        const double wanted = std::clamp((mid[c] - dark[c]) / (light[c] - dark[c]), 0.02, 0.98);
+        double lo = 1e-3, hi = 1.0 - 1e-3;  // the curve's input u = 0.5^gamma, found by bisection
+        for (int i = 0; i < 60; ++i) {
+            const double u = 0.5 * (lo + hi);
+            const double s = u * u * (3.0 - 2.0 * u);
+            (u + contrast * (s - u) < wanted ? lo : hi) = u;
         }
-        curves.push_back({(m + 0.5) / 18.0, toned(dark, light, 0.2 + 0.05 * (m % 5), 0.9 + 0.05 * (m % 3))});
+        channel.gamma = std::log(0.5 * (lo + hi)) / std::log(0.5);
+        look.rgb[c] = channel;
     }
+    return look;
+}
+
+// SEPIA and TEST: mode m (0 to 17) reads the row at (m + 0.5) / 18: warm, cold, metal and split toners.
+Canvas sepia() {
+    using C = std::array<double, 3>;
+    struct Row { C dark, mid, light; double contrast; };
+    const Row rows[18] = {
+        {{0.10, 0.06, 0.03}, {0.62, 0.47, 0.33}, {1.00, 0.96, 0.88}, 0.25},  // classic sepia
+        {{0.24, 0.17, 0.11}, {0.72, 0.60, 0.47}, {0.99, 0.95, 0.87}, 0.10},  // faded sepia
+        {{0.05, 0.03, 0.02}, {0.50, 0.35, 0.24}, {0.96, 0.88, 0.78}, 0.35},  // Vandyke brown
+        {{0.08, 0.06, 0.02}, {0.68, 0.56, 0.28}, {1.00, 0.97, 0.82}, 0.25},  // gold toner
+        {{0.09, 0.03, 0.08}, {0.56, 0.46, 0.48}, {0.98, 0.96, 0.94}, 0.30},  // selenium
+        {{0.09, 0.07, 0.06}, {0.58, 0.54, 0.49}, {0.97, 0.95, 0.91}, 0.20},  // platinum
+        {{0.02, 0.10, 0.28}, {0.28, 0.48, 0.72}, {0.93, 0.97, 1.00}, 0.20},  // cyanotype
+        {{0.02, 0.10, 0.10}, {0.36, 0.55, 0.54}, {0.93, 0.99, 0.97}, 0.25},  // teal
+        {{0.04, 0.05, 0.08}, {0.49, 0.52, 0.58}, {0.96, 0.97, 1.00}, 0.30},  // cold silver
+        {{0.14, 0.03, 0.02}, {0.70, 0.38, 0.28}, {1.00, 0.92, 0.86}, 0.25},  // copper
+        {{0.12, 0.03, 0.08}, {0.70, 0.46, 0.57}, {1.00, 0.95, 0.97}, 0.20},  // rose
+        {{0.06, 0.07, 0.02}, {0.50, 0.52, 0.34}, {0.96, 0.97, 0.88}, 0.25},  // olive
+        {{0.12, 0.08, 0.00}, {0.76, 0.60, 0.24}, {1.00, 0.98, 0.82}, 0.20},  // amber
+        {{0.04, 0.02, 0.14}, {0.40, 0.40, 0.66}, {0.92, 0.92, 1.00}, 0.25},  // moonlight violet
+        {{0.03, 0.10, 0.02}, {0.42, 0.60, 0.34}, {0.95, 1.00, 0.90}, 0.25},  // verdigris
+        {{0.10, 0.03, 0.12}, {0.58, 0.49, 0.43}, {1.00, 0.95, 0.76}, 0.30},  // split: selenium and gold
+        {{0.00, 0.08, 0.15}, {0.52, 0.50, 0.46}, {1.00, 0.92, 0.78}, 0.30},  // split: cyan and sepia
+        {{0.17, 0.08, 0.03}, {0.55, 0.52, 0.50}, {0.85, 0.95, 1.00}, 0.25},  // split: sepia and ice
+    };
+    std::vector<std::pair<double, Look>> curves;
+    for (int m = 0; m < 18; ++m)
+        curves.push_back({(m + 0.5) / 18.0, toner(rows[m].dark, rows[m].mid, rows[m].light, rows[m].contrast)});
     return curveStack(curves);
 }
 

@@ -329,7 +329,8 @@ void addInterface(Registry& registry) {
     registry.add("brushmaskbg.png", [] { return pattern(32, 32, brushDrawer, 0.03, 4, [](cairo_t* cr) { dots(cr, 32, 0.07); }); });
     registry.add("bar.png", [] { return bar(320, 47, 0.24, 0.11); });
     registry.add("bar45.png", [] { return bar(160, 45, 0.2, 0.1); });
-    registry.add("cell45c.png", [] { return cellHighlight(80, 45, 1.0); });
+    // The effect menu stretches its middle column to each item, the narrowest 25 points wide.
+    registry.add("cell45c.png", [] { return cellHighlight(21, 45, 1.0); });
     registry.add("cell45b.png", [] { return cellHighlight(80, 45, 0.8); });
 
     // Main toolbar: open a photo, the four effect groups, apply, save and share.

@@ -1,8 +1,10 @@
 #include "tools/resgen/Thumbnails.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
+#include "effects/PresetLists.h"
 #include "tools/resgen/Text.h"
 
 namespace vl::resgen {
@@ -41,23 +43,26 @@ void drawNeutralTile(Canvas& canvas, const std::string& label, const std::string
 }
 
 bool NeutralThumbnailRenderer::render(const PresetThumbnail& preset, Canvas& canvas) {
-    const std::string effect = preset.effect.empty() ? std::string(preset.list) : std::string(preset.effect);
+    const std::string& effect = preset.effect.empty() ? preset.list : preset.effect;
     drawNeutralTile(canvas, std::to_string(preset.row + 1), effect);
     return false;
 }
 
-int writeThumbnails(ThumbnailRenderer& renderer, const std::string& folder, const std::string& neutralList) {
+int writeThumbnails(ThumbnailRenderer& renderer, const std::vector<PresetThumbnail>& presets,
+                    const std::string& folder, const std::string& neutralList) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
     std::ofstream list(neutralList, std::ios::trunc);
     int neutral = 0;
     bool ok = static_cast<bool>(list);
-    for (const auto& preset : presetThumbnails) {
-        if (isTextureList(preset.list)) continue;
+    for (const auto& preset : presets) {
+        if (PresetLists::sendsFileName(preset.list)) continue;
         Canvas canvas(thumbnailPixels, thumbnailPixels);
         if (!renderer.render(preset, canvas)) {
             ++neutral;
             list << preset.file << ' ' << preset.list << ' ' << (preset.effect.empty() ? "-" : preset.effect) << '\n';
         }
-        ok = canvas.write(folder + "/" + std::string(preset.file)) && ok;
+        ok = canvas.write(folder + "/" + preset.file) && ok;
     }
     return ok ? neutral : -1;
 }

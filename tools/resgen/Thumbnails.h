@@ -4,9 +4,17 @@
 #include <vector>
 
 #include "tools/resgen/Canvas.h"
-#include "tools/resgen/PresetThumbnails.h"
 
 namespace vl::resgen {
+
+// One preset's thumbnail: its file, its list, the effect (mode name) whose presets the list holds ("" where
+// no effect names it) and its row. Row r of a list shows that list's preset r.
+struct PresetThumbnail {
+    std::string file;
+    std::string list;
+    std::string effect;
+    int row;
+};
 
 // Preset thumbnails are 120 x 120 points, drawn at 2x.
 constexpr int thumbnailPixels = 240;
@@ -29,8 +37,10 @@ public:
 // The neutral tile: "t1.jpg" without a number, a preset's tile with its list and row.
 void drawNeutralTile(Canvas& canvas, const std::string& label, const std::string& caption);
 
-// Writes the thumbnail of every preset of the effect lists into folder and the list of those still neutral into
-// neutralList (one "file list effect" line each). Returns the number still neutral, or -1 when a file failed.
-int writeThumbnails(ThumbnailRenderer& renderer, const std::string& folder, const std::string& neutralList);
+// Writes the thumbnail of every preset, but those of the texture lists (their thumbnails are the textures
+// themselves), into folder and the list of those still neutral into neutralList (one "file list effect"
+// line each). Returns the number still neutral, or -1 when a file failed.
+int writeThumbnails(ThumbnailRenderer& renderer, const std::vector<PresetThumbnail>& presets,
+                    const std::string& folder, const std::string& neutralList);
 
 }  // namespace vl::resgen

@@ -1,13 +1,14 @@
-// resgen: draws the bundle's images into the build tree's bundle folder.
+// resgen: draws the bundle's images into the build tree's bundle folder (the preset thumbnails are the thumbs
+// tool's).
 //
-//   resgen --out <bundle folder> --font <font file> --neutral-list <file>
+//   resgen --out <bundle folder> --font <font file>
 //   resgen --contact-sheet <page.png> --bundle <bundle folder>
 //
 // Everything is deterministic (fixed seeds, no time stamps): two runs write identical files.
 // Naming: each image is written under the name the code asks for; a name without an extension is a PNG file.
 // Scale: UI images are drawn at twice their point size and loaded with scale 2 (a 45 x 45 point button is
 // 90 x 90 pixels); textures, curves, brushes and hatching images are at their pixel size and loaded with scale 1.
-// Images go to <bundle>/images, preset thumbnails to <bundle>/thumbnails.
+// Images go to <bundle>/images.
 
 #include <atomic>
 #include <cstdio>
@@ -17,12 +18,11 @@
 #include <thread>
 #include <vector>
 
+#include "effects/PresetLists.h"
 #include "tools/resgen/BundleImages.h"
 #include "tools/resgen/ContactSheet.h"
-#include "tools/resgen/PresetThumbnails.h"
 #include "tools/resgen/Registry.h"
 #include "tools/resgen/Text.h"
-#include "tools/resgen/Thumbnails.h"
 
 using namespace vl::resgen;
 
@@ -48,7 +48,7 @@ bool runJobs(const std::vector<Job>& jobs) {
     return ok;
 }
 
-int generate(const std::string& out, const std::string& font, const std::string& neutralList) {
+int generate(const std::string& out, const std::string& font) {
     if (!Text::loadFont(font)) return 1;
     Registry registry;
     addCurves(registry);
@@ -66,17 +66,13 @@ int generate(const std::string& out, const std::string& font, const std::string&
         }
     };
     for (const auto& image : bundleImages) plan(bundleFileName(image.name));
-    for (const auto& preset : presetThumbnails) {
-        if (isTextureList(preset.list)) plan(std::string(preset.file));
-    }
+    // The texture lists' thumbnails are the textures the effects load.
+    for (const auto& list : vl::PresetLists::all())
+        if (vl::PresetLists::sendsFileName(list.name))
+            for (const auto& file : list.files) plan(file);
     if (missing) return 1;
     if (!runJobs(jobs)) return 1;
-
-    NeutralThumbnailRenderer renderer;
-    const int neutral = writeThumbnails(renderer, out + "/thumbnails", neutralList);
-    if (neutral < 0) return 1;
-    std::printf("resgen: %zu images; %d of %zu preset thumbnails still neutral tiles (listed in %s)\n", jobs.size(),
-                neutral, std::size(presetThumbnails), neutralList.c_str());
+    std::printf("resgen: %zu images\n", jobs.size());
     return 0;
 }
 
@@ -91,11 +87,11 @@ int main(int argc, char** argv) {
         if (!Text::loadFont(font)) return 1;
         return writeContactSheet(bundle, args["--contact-sheet"]) ? 0 : 1;
     }
-    if (!args.count("--out") || !args.count("--font") || !args.count("--neutral-list")) {
+    if (!args.count("--out") || !args.count("--font")) {
         std::fprintf(stderr,
-                     "usage: resgen --out <bundle folder> --font <font file> --neutral-list <file>\n"
+                     "usage: resgen --out <bundle folder> --font <font file>\n"
                      "       resgen --contact-sheet <page.png> [--bundle <bundle folder>] [--font <font file>]\n");
         return 2;
     }
-    return generate(args["--out"], args["--font"], args["--neutral-list"]);
+    return generate(args["--out"], args["--font"]);
 }

@@ -41,14 +41,15 @@ void copyToCanvas(const Image& image, resgen::Canvas& canvas) {
 EngineThumbnailRenderer::EngineThumbnailRenderer() = default;
 EngineThumbnailRenderer::~EngineThumbnailRenderer() = default;
 
-std::unique_ptr<EngineThumbnailRenderer> EngineThumbnailRenderer::create(const ImagePtr& photo) {
+std::unique_ptr<EngineThumbnailRenderer> EngineThumbnailRenderer::create(const ImagePtr& photo,
+                                                                         const std::string& workFolder) {
     if (!photo) {
         logLine("Thumbnails: no photo");
         return nullptr;
     }
     installEffectDispatch();
     std::unique_ptr<EngineThumbnailRenderer> self(new EngineThumbnailRenderer());
-    self->renderer_ = ES2Renderer::create();
+    self->renderer_ = ES2Renderer::create(WorkingImageFile(workFolder));
     if (!self->renderer_) return nullptr;  // the renderer logged why
     self->bar_ = std::make_shared<View>(Rect{0, 0, 320, 70});
     self->renderer_->openImage(photo, true);

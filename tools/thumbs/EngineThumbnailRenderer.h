@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/graphics/Image.h"
@@ -18,8 +19,9 @@ namespace vl::thumbs {
 // dispatch does not know yet keeps the neutral tile. One GL context and one renderer serve every thumbnail.
 class EngineThumbnailRenderer : public resgen::ThumbnailRenderer {
 public:
-    // Null (and a log line) without a GL context or a photo.
-    static std::unique_ptr<EngineThumbnailRenderer> create(const ImagePtr& photo);
+    // Null (and a log line) without a GL context or a photo. The renderer's working-image file goes to
+    // workFolder.
+    static std::unique_ptr<EngineThumbnailRenderer> create(const ImagePtr& photo, const std::string& workFolder);
     ~EngineThumbnailRenderer() override;
 
     bool render(const resgen::PresetThumbnail& preset, resgen::Canvas& canvas) override;

@@ -1,11 +1,12 @@
-// thumbs: renders the preset thumbnails with the engine over the neutral tiles resgen drew.
+// thumbs: writes the preset thumbnails, rendered by the engine.
 //
-//   thumbs --bundle <bundle folder> --photo <photo> --neutral-list <file>
+//   thumbs --bundle <bundle folder> --photo <photo> --neutral-list <file> --work <folder>
 //
 // Needs the bundle as resgen and the resource copy leave it (shaders, settings, font, images). Each preset is
 // its effect made fresh through the dispatch, its row picked, over the photo's centre square at 240 x 240
-// pixels (120 x 120 points at 2x); an effect the dispatch does not know yet keeps its neutral tile and is
-// listed. Deterministic: one software GL context, no time stamps, so two runs write identical files.
+// pixels (120 x 120 points at 2x); an effect the dispatch does not know yet gets resgen's neutral tile and is
+// listed. The renderer's working-image file goes to the work folder. Deterministic: one software GL context,
+// no time stamps, so two runs write identical files.
 
 #include <cstdio>
 #include <fstream>
@@ -15,9 +16,10 @@
 
 #include "platform/base/Bundle.h"
 #include "platform/graphics/ImageDecoder.h"
-#include "tools/resgen/PresetThumbnails.h"
+#include "effects/PresetLists.h"
 #include "tools/resgen/Text.h"
 #include "tools/thumbs/EngineThumbnailRenderer.h"
+#include "tools/thumbs/PresetThumbnails.h"
 
 using namespace vl;
 
@@ -41,7 +43,8 @@ std::string neutralEffects(const std::string& neutralList) {
     return names;
 }
 
-int run(const std::string& bundle, const std::string& photoPath, const std::string& neutralList) {
+int run(const std::string& bundle, const std::string& photoPath, const std::string& neutralList,
+        const std::string& work) {
     Bundle::overrideDirectory(bundle);
     const std::string font = Bundle::pathForResource("NeutraText-Demi", "otf");
     if (font.empty() || !resgen::Text::loadFont(font)) {
@@ -51,15 +54,16 @@ int run(const std::string& bundle, const std::string& photoPath, const std::stri
     const ImagePtr photo = ImageDecoder::decodeFile(photoPath);
     const ImagePtr square = photo ? thumbs::EngineThumbnailRenderer::squarePhoto(*photo, resgen::thumbnailPixels)
                                   : nullptr;
-    auto renderer = thumbs::EngineThumbnailRenderer::create(square);
+    auto renderer = thumbs::EngineThumbnailRenderer::create(square, work);
     if (!renderer) {
         std::fprintf(stderr, "thumbs: cannot render with the engine (photo %s)\n", photoPath.c_str());
         return 1;
     }
-    const int neutral = resgen::writeThumbnails(*renderer, bundle + "/thumbnails", neutralList);
+    const std::vector<resgen::PresetThumbnail> presets = thumbs::presetThumbnails();
+    const int neutral = resgen::writeThumbnails(*renderer, presets, bundle + "/thumbnails", neutralList);
     if (neutral < 0) return 1;
     int rendered = 0;
-    for (const auto& preset : resgen::presetThumbnails) rendered += resgen::isTextureList(preset.list) ? 0 : 1;
+    for (const auto& preset : presets) rendered += PresetLists::sendsFileName(preset.list) ? 0 : 1;
     std::printf("thumbs: %d of %d preset thumbnails rendered by the engine; %d still neutral tiles (listed in %s)\n",
                 rendered - neutral, rendered, neutral, neutralList.c_str());
     if (neutral > 0) std::printf("thumbs: effects still to come: %s\n", neutralEffects(neutralList).c_str());
@@ -71,9 +75,10 @@ int run(const std::string& bundle, const std::string& photoPath, const std::stri
 int main(int argc, char** argv) {
     std::map<std::string, std::string> args;
     for (int i = 1; i + 1 < argc; i += 2) args[argv[i]] = argv[i + 1];
-    if (!args.count("--bundle") || !args.count("--photo") || !args.count("--neutral-list")) {
-        std::fprintf(stderr, "usage: thumbs --bundle <bundle folder> --photo <photo> --neutral-list <file>\n");
+    if (!args.count("--bundle") || !args.count("--photo") || !args.count("--neutral-list") || !args.count("--work")) {
+        std::fprintf(stderr,
+                     "usage: thumbs --bundle <bundle folder> --photo <photo> --neutral-list <file> --work <folder>\n");
         return 2;
     }
-    return run(args["--bundle"], args["--photo"], args["--neutral-list"]);
+    return run(args["--bundle"], args["--photo"], args["--neutral-list"], args["--work"]);
 }

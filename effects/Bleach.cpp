@@ -1,0 +1,7 @@
+#include "effects/Bleach.h"
+
+namespace vl {
+
+Bleach::Bleach() { loadWithBuiltInText("bleach"); }
+
+}  // namespace vl

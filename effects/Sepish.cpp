@@ -1,0 +1,10 @@
+#include "effects/Sepish.h"
+
+namespace vl {
+
+Sepish::Sepish() {
+    loadWithShaderName("sepish");
+    modesAmount = 1;
+}
+
+}  // namespace vl

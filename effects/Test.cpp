@@ -1,0 +1,10 @@
+#include "effects/Test.h"
+
+namespace vl {
+
+Test::Test() {
+    loadWithShaderName("test");
+    modesAmount = 1;
+}
+
+}  // namespace vl
