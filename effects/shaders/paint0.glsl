@@ -2,7 +2,8 @@
 // PAINTERLY, first preset: a Kuwahara-style paint. Around each pixel, six overlapping wedges of a brush-sized
 // disc (the centre and two neighbouring taps of a ring) each give a mean colour, weighted by how even the wedge
 // is (the smooth weights of the generalised Kuwahara filter): the pixel takes the colour of the calmest side
-// of any edge, so the picture turns into flat dabs that keep their edges. A touch of saturation finishes it.
+// of any edge, so the picture turns into flat dabs that keep their edges. Tones settled onto a few levels and
+// a touch of saturation finish it.
 precision highp float;
 
 varying vec2 TextureCoord;
@@ -12,7 +13,7 @@ uniform float height;
 
 #include "picture.glsl"
 
-const float brush = 0.008;  // the disc's radius, in longer sides
+const float brush = 0.011;  // the disc's radius, in longer sides
 
 vec3 centre;
 vec3 paint;
@@ -53,7 +54,10 @@ void main() {
     wedge(r5, l5, r0, l0);
     paint /= 3.0 * weights;
 
-    // A little more colour, as pigment has.
+    // Dabs of few tones: the luma settles softly onto twelve levels, and the colour is a little richer, as
+    // pigment is.
     float y = luma(paint);
-    gl_FragColor = vec4(clamp(vec3(y) + (paint - vec3(y)) * 1.15, 0.0, 1.0), 1.0);
+    float level = y * 12.0;
+    float settled = (floor(level) + smoothstep(0.25, 0.75, fract(level))) / 12.0;
+    gl_FragColor = vec4(clamp(vec3(settled) + (paint - vec3(y)) * 1.2, 0.0, 1.0), 1.0);
 }

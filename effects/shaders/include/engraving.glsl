@@ -2,8 +2,8 @@
 // with its edge smoothed over a pixel, and the paper and ink colours. Put in after "picture.glsl", with
 // "radius" (Width), "radius2" (Opacity) and "radius3" (Direction) declared.
 
-// Lines per longer side: the Width slider runs from fine (320) to coarse (110).
-float linePeriod() { return 1.0 / mix(320.0, 110.0, clamp(radius, 0.0, 1.0)); }
+// Lines per longer side: the Width slider runs from fine (300) to coarse (80).
+float linePeriod() { return 1.0 / mix(300.0, 80.0, clamp(radius, 0.0, 1.0)); }
 
 // The engraved tone: darkness on a curve that keeps the mid-tones open, so even the deepest shadow keeps a
 // sliver of paper between its lines.
