@@ -213,10 +213,11 @@ TEST_F(MultiPassRenderTest, DirectedBlursSmoothAlongTheirDirectionOnly) {
             const auto [beforeX, beforeY] = variation(*source);
             const auto [afterX, afterY] = variation(*runPass(d.program, *source, d.uniforms));
             const double across = vertical ? afterX / beforeX : afterY / beforeY;
-            if (vertical == d.alongX)
+            if (vertical == d.alongX) {
                 EXPECT_LT(across, 0.35) << "stripes across the direction stay";
-            else
+            } else {
                 EXPECT_GT(across, 0.9) << "stripes along the direction were smoothed";
+            }
         }
     }
 }
@@ -326,10 +327,11 @@ TEST_F(MultiPassRenderTest, AaTakesTheJaggiesOutOfAnEdgeAndLeavesFlatAreasAndGra
         for (int x = 0; x < 120; ++x) {
             const double before = lumaAt(*jagged, x, y), after = lumaAt(*smoothed, x, y);
             const bool nearEdge = std::abs(2 * x - y) <= 3;
-            if (!nearEdge)
+            if (!nearEdge) {
                 EXPECT_NEAR(after, before, 1.5 / 255) << "(" << x << ", " << y << ")";
-            else if (std::abs(after - before) > 10.0 / 255)
+            } else if (std::abs(after - before) > 10.0 / 255) {
                 ++softened;
+            }
         }
     EXPECT_GT(softened, 40) << "the steps along the edge should take in-between tones";
 }
@@ -353,7 +355,9 @@ TEST_F(MultiPassRenderTest, DrawingsKeepThePicturesTones) {
                 for (int y = 10; y < 150; ++y)
                     for (int x = band * 48; x < band * 48 + 48; ++x) sum += lumaAt(*drawing, x, y);
                 means.push_back(sum / (140.0 * 48));
-                if (band > 0) EXPECT_GT(means[band], means[band - 1] - 0.005) << "band " << band;
+                if (band > 0) {
+                    EXPECT_GT(means[band], means[band - 1] - 0.005) << "band " << band;
+                }
             }
             EXPECT_GT(means[4] - means[0], 0.3);
         }
