@@ -39,9 +39,8 @@ void Blur::initializeSliders(View* strip) {
     if (slRadius2) slRadius2->setEnabled(hasDirection(mode));
 }
 
-void Blur::loadProgram(int mode) { loadPassProgram(*this, kPrograms[look(static_cast<float>(mode))]); }
-
-void Blur::beforeProgramSwitch() {
+void Blur::loadProgram(int preset) {
+    loadPassProgram(*this, kPrograms[look(static_cast<float>(preset))]);
     if (slRadius2) slRadius2->setEnabled(hasDirection(mode));
 }
 

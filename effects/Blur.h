@@ -22,9 +22,8 @@ public:
     Slider* directionSlider() const { return slRadius2; }
 
 protected:
+    // The mode's program, then the Direction slider, enabled only for the looks that run along it.
     void loadProgram(int mode) override;
-    // The Direction slider follows the preset.
-    void beforeProgramSwitch() override;
 
 private:
     float passe = 0;
