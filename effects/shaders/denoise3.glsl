@@ -1,8 +1,8 @@
 // storage: enciphered
-// DENOISE, first pass: an edge-preserving denoiser, a bilateral filter. Seven taps, each landing between
-// pixels so that it averages them, cover a disc of five pixels across in a 1400-pixel picture (more of a larger
-// one); each counts by how close its colour is to the pixel's own, so noise within a surface is averaged away
-// while edges and detail beyond the noise stay. "aa" follows.
+// DENOISE, first pass: an edge-preserving denoiser, a bilateral filter. Four diagonal taps, each landing
+// between four pixels so that it averages them, cover five by five pixels of a 1400-pixel picture (more of a
+// larger one); each counts by how close its colour is to the pixel's own, so noise within a surface is
+// averaged away while edges and detail beyond the noise stay. "aa" follows.
 precision highp float;
 
 varying vec2 TextureCoord;
@@ -21,7 +21,7 @@ void tap(vec2 offset) {
     vec3 d = c - centre;
     // Differences beyond strong noise (about 0.09) count for nothing: Tukey's biweight.
     float w = max(1.0 - dot(d, d) * 40.0, 0.0);
-    w *= 0.7 * w;
+    w *= w;
     sum += w * c;
     total += w;
 }
@@ -31,12 +31,9 @@ void main() {
     centre = texture2D(heroTexture, TextureCoord).rgb;
     sum = centre;
     total = 1.0;
-    // A hexagon around the pixel.
-    tap(vec2(o.x, 0.0));
-    tap(vec2(-o.x, 0.0));
-    tap(vec2(0.5 * o.x, 0.866 * o.y));
-    tap(vec2(-0.5 * o.x, 0.866 * o.y));
-    tap(vec2(0.5 * o.x, -0.866 * o.y));
-    tap(vec2(-0.5 * o.x, -0.866 * o.y));
+    tap(o);
+    tap(-o);
+    tap(vec2(o.x, -o.y));
+    tap(vec2(-o.x, o.y));
     gl_FragColor = vec4(sum / total, 1.0);
 }

@@ -1,5 +1,5 @@
 // storage: enciphered
-// PAINTERLY, first preset: a Kuwahara-style paint. Around each pixel, six overlapping wedges of a brush-sized
+// PAINTERLY, first preset: a Kuwahara-style paint. Around each pixel, five overlapping wedges of a brush-sized
 // disc (the centre and two neighbouring taps of a ring) each give a mean colour, weighted by how even the wedge
 // is (the smooth weights of the generalised Kuwahara filter): the pixel takes the colour of the calmest side
 // of any edge, so the picture turns into flat dabs that keep their edges. Tones settled onto a few levels and
@@ -35,14 +35,13 @@ void wedge(vec3 a, float la, vec3 b, float lb) {
 void main() {
     vec2 reach = brush * pictureUnit();
     centre = texture2D(heroTexture, TextureCoord).rgb;
-    // A ring of six, every other one a little nearer, so the disc is covered more evenly.
+    // A ring of five, every other one a little nearer, so the disc is covered more evenly.
     vec3 r0 = texture2D(heroTexture, TextureCoord + reach * vec2(1.0, 0.0)).rgb;
-    vec3 r1 = texture2D(heroTexture, TextureCoord + reach * vec2(0.3, 0.52)).rgb;
-    vec3 r2 = texture2D(heroTexture, TextureCoord + reach * vec2(-0.5, 0.866)).rgb;
-    vec3 r3 = texture2D(heroTexture, TextureCoord + reach * vec2(-0.6, 0.0)).rgb;
-    vec3 r4 = texture2D(heroTexture, TextureCoord + reach * vec2(-0.5, -0.866)).rgb;
-    vec3 r5 = texture2D(heroTexture, TextureCoord + reach * vec2(0.3, -0.52)).rgb;
-    float l0 = luma(r0), l1 = luma(r1), l2 = luma(r2), l3 = luma(r3), l4 = luma(r4), l5 = luma(r5);
+    vec3 r1 = texture2D(heroTexture, TextureCoord + reach * vec2(0.216, 0.665)).rgb;
+    vec3 r2 = texture2D(heroTexture, TextureCoord + reach * vec2(-0.809, 0.588)).rgb;
+    vec3 r3 = texture2D(heroTexture, TextureCoord + reach * vec2(-0.566, -0.411)).rgb;
+    vec3 r4 = texture2D(heroTexture, TextureCoord + reach * vec2(0.309, -0.951)).rgb;
+    float l0 = luma(r0), l1 = luma(r1), l2 = luma(r2), l3 = luma(r3), l4 = luma(r4);
     centreLuma = luma(centre);
     paint = vec3(0.0);
     weights = 0.0;
@@ -50,8 +49,7 @@ void main() {
     wedge(r1, l1, r2, l2);
     wedge(r2, l2, r3, l3);
     wedge(r3, l3, r4, l4);
-    wedge(r4, l4, r5, l5);
-    wedge(r5, l5, r0, l0);
+    wedge(r4, l4, r0, l0);
     paint /= 3.0 * weights;
 
     // Dabs of few tones: the luma settles softly onto twelve levels, and the colour is a little richer, as
