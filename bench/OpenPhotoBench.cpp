@@ -6,13 +6,12 @@
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "bench/support/CameraPhoto.h"
 #include "bench/support/HeapPeak.h"
 #include "effects/EffectCatalogue.h"
 #include "engine/EAGLView.h"
@@ -21,38 +20,10 @@
 #include "platform/graphics/Photo.h"
 #include "shell/ProjectSizeView.h"
 #include "shell/ProjectSizeViewDelegate.h"
-#include "support/GeneratedImages.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A camera-like JPEG (4:2:0, quality 92) of the coffee photo enlarged, with a little grain so that it compresses
-// like a real photo rather than like a smooth gradient. Made once per run.
-std::string photoFile(int w, int h) {
-    static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("vl-openbench-" + std::to_string(::getpid()));
-        fs::create_directories(d);
-        std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("vl-openbench-" + std::to_string(::getpid()))); });
-        return d;
-    }();
-    const fs::path path = dir / (std::to_string(w) + "x" + std::to_string(h) + ".jpg");
-    if (fs::exists(path)) return path.string();
-    static const vl::ImagePtr coffee = vl::ImageDecoder::decodeFile(VISTELUNE_FIXTURES_DIR "/coffee.png");
-    if (!coffee) return {};
-    uint32_t seed = 12345;
-    vl::test::writeJPEG(path.string(), w, h, 92, [&](int y, uint8_t* rgba) {
-        const int sy = std::min(coffee->pixelHeight() - 1, y * coffee->pixelHeight() / h);
-        for (int x = 0; x < w; ++x) {
-            const uint8_t* p = coffee->pixel(std::min(coffee->pixelWidth() - 1, x * coffee->pixelWidth() / w), sy);
-            for (int c = 0; c < 3; ++c) {
-                seed = seed * 1664525u + 1013904223u;
-                rgba[x * 4 + c] = uint8_t(std::clamp(int(p[c]) + int(seed >> 28) - 8, 0, 255));
-            }
-        }
-    });
-    return path.string();
-}
+std::string photoFile(int w, int h) { return vl::bench::cameraPhotoFile(w, h); }
 
 void BM_DecodeWhole(benchmark::State& state) {
     const std::string path = photoFile(int(state.range(0)), int(state.range(1)));

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -162,33 +164,76 @@ const Matrix3& lab2lmsMatrix() { return transforms().lab2lms; }
 
 ColorTransfer::ColorTransfer() { transforms(); }
 
-ImagePtr transferColours(const ImagePtr& source, const ImagePtr& target) {
+ImagePtr transferColours(const ImageLoader& source, const ImageLoader& target) {
     [[maybe_unused]] ColorMatcher matcher;
-    return ColorTransfer().processImages(source, target);
+    return ColorTransfer().processLoading(source, target);
 }
 
-// The target contributes only its six statistics, computed as its pixels stream by; the source keeps its
-// l-alpha-beta values (three doubles a pixel) between its statistics and the write.
+// The source between its statistics and the write: a copy of its bytes and its l-alpha-beta values (three doubles
+// a pixel), with its statistics.
+struct ColorTransfer::Source {
+    ImagePtr image;
+    std::vector<uint8_t> bytes;
+    std::unique_ptr<double[]> lab;
+    double stats[6] = {};
+};
+
+std::unique_ptr<ColorTransfer::Source> ColorTransfer::convert(const ImagePtr& image) {
+    auto source = std::make_unique<Source>();
+    source->image = image;
+    const size_t count = static_cast<size_t>(image->pixelWidth()) * image->pixelHeight();
+    source->bytes = image->pixels();
+    source->lab.reset(new double[count * 3]);  // every entry is written before it is read
+    uint8_t* bytes = source->bytes.data();
+    double* lab = source->lab.get();
+    parallelFor(count, [&](size_t, size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) labOfPixel(bytes + i * 4, lab + i * 3);
+    });
+    statistics(count, [&](size_t i, double out[3]) { std::copy_n(lab + i * 3, 3, out); }, source->stats);
+    return source;
+}
+
+// The target contributes only its six statistics, computed as its pixels stream by.
+ImagePtr ColorTransfer::towards(Source& source, const ImagePtr& target) {
+    double T[6];
+    const uint8_t* targetBytes = target->pixels().data();
+    statistics(static_cast<size_t>(target->pixelWidth()) * target->pixelHeight(),
+               [&](size_t i, double out[3]) { labOfPixel(targetBytes + i * 4, out); }, T);
+    const size_t count = source.bytes.size() / 4;
+    uint8_t* bytes = source.bytes.data();
+    const double* lab = source.lab.get();
+    const double* S = source.stats;
+    parallelFor(count, [&](size_t, size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) writeTransferred(bytes + i * 4, lab + i * 3, S, T);
+    });
+    return Image::create(source.image->pixelWidth(), source.image->pixelHeight(), std::move(source.bytes), 1.0,
+                         ImageOrientation::Up);
+}
+
 ImagePtr ColorTransfer::processImages(const ImagePtr& source, const ImagePtr& target) const {
     if (!source || !target) {
         logLine("Colour transfer skipped: an image is missing");
         return nullptr;
     }
-    const size_t count = static_cast<size_t>(source->pixelWidth()) * source->pixelHeight();
-    std::vector<uint8_t> bytes = source->pixels();
-    std::unique_ptr<double[]> lab(new double[count * 3]);  // every entry is written before it is read
-    parallelFor(count, [&](size_t, size_t begin, size_t end) {
-        for (size_t i = begin; i < end; ++i) labOfPixel(bytes.data() + i * 4, lab.get() + i * 3);
-    });
-    double S[6], T[6];
-    statistics(count, [&](size_t i, double out[3]) { std::copy_n(lab.get() + i * 3, 3, out); }, S);
-    const uint8_t* targetBytes = target->pixels().data();
-    statistics(static_cast<size_t>(target->pixelWidth()) * target->pixelHeight(),
-               [&](size_t i, double out[3]) { labOfPixel(targetBytes + i * 4, out); }, T);
-    parallelFor(count, [&](size_t, size_t begin, size_t end) {
-        for (size_t i = begin; i < end; ++i) writeTransferred(bytes.data() + i * 4, lab.get() + i * 3, S, T);
-    });
-    return Image::create(source->pixelWidth(), source->pixelHeight(), std::move(bytes), 1.0, ImageOrientation::Up);
+    return towards(*convert(source), target);
+}
+
+ImagePtr ColorTransfer::processLoading(const ImageLoader& loadSource, const ImageLoader& loadTarget) const {
+    // The target (a photo, the slower to decode) loads on a thread of its own while the source is read and
+    // converted; without a thread to spare, one after the other.
+    std::future<ImagePtr> pending;
+    try {
+        pending = std::async(std::launch::async, loadTarget);
+    } catch (const std::system_error&) {
+    }
+    const ImagePtr source = loadSource();
+    std::unique_ptr<Source> converted = source ? convert(source) : nullptr;
+    const ImagePtr target = pending.valid() ? pending.get() : loadTarget();
+    if (!converted || !target) {
+        logLine("Colour transfer skipped: an image is missing");
+        return nullptr;
+    }
+    return towards(*converted, target);
 }
 
 }  // namespace vl

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/ColorMatchDelegate.h"
 #include "platform/graphics/Image.h"
 
 namespace vl {
@@ -12,11 +15,19 @@ public:
     // A new image with the source's geometry whose colours follow the target's statistics; alpha is kept.
     // Null (and one log line) when either image is missing.
     ImagePtr processImages(const ImagePtr& source, const ImagePtr& target) const;
+    // The same, the two images loaded meanwhile: the target on a thread of its own while the source is read and
+    // converted. Null (and one log line) when either loader gives nothing.
+    ImagePtr processLoading(const ImageLoader& source, const ImageLoader& target) const;
+
+private:
+    struct Source;
+    static std::unique_ptr<Source> convert(const ImagePtr& image);
+    static ImagePtr towards(Source& source, const ImagePtr& target);
 };
 
 // What the renderer's colour-transfer worker runs: a histogram matcher made and dropped beside the transfer,
-// which is all that is asked of it, then the transfer of source towards target.
-ImagePtr transferColours(const ImagePtr& source, const ImagePtr& target);
+// which is all that is asked of it, then the transfer of the loaded source towards the loaded target.
+ImagePtr transferColours(const ImageLoader& source, const ImageLoader& target);
 
 // The transform functions, on 3 x 3 row-major matrices applied to column vectors.
 using Matrix3 = double[3][3];

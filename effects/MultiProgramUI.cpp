@@ -167,9 +167,13 @@ void MultiProgramUI::initializeSliders(View* strip) {
     if (!sliders_.empty()) {
         buildSliderPopover(strip, sliders_, slidersAlpha_);
     } else if (featuresAmount > 0) {
-        buildSliderPopover(strip, {{.caption = "Feature", .value = &radius}}, 0.7);
-        slRadius->setContinuous(false);
+        buildFeatureSlider(strip);
     }
+}
+
+void MultiProgramUI::buildFeatureSlider(View* strip) {
+    buildSliderPopover(strip, {{.caption = "Feature", .value = &radius}}, 0.7);
+    slRadius->setContinuous(false);
 }
 
 void MultiProgramUI::buildSliderPopover(View* strip, const std::vector<EffectSlider>& sliders, double contentAlpha) {

@@ -167,6 +167,10 @@ protected:
     // The Feature button, then the table's sliders at y 2, 45 and 90 in the slider popover (200 points wide,
     // 40, 90 or 135 high).
     void buildSliderPopover(View* strip, const std::vector<EffectSlider>& sliders, double contentAlpha);
+    // The Feature button and a popover holding the Feature slider alone (not continuous), sending "radius".
+    void buildFeatureSlider(View* strip);
+    // A captioned slider as the public builder makes it, that hands its value to *value when the finger lifts.
+    PanelSlider* buildSlider(const Rect& frame, const std::string& name, View* view, float* value);
 
     PanelSlider* slStrength = nullptr;  // owned by the strip
     PanelSlider* slRadius = nullptr;    // owned by the slider popover's content view
@@ -188,8 +192,6 @@ protected:
     float radius = 1;   // the Feature slider's value as last lifted
 
 private:
-    PanelSlider* buildSlider(const Rect& frame, const std::string& name, View* view, float* value);
-
     std::vector<EffectSlider> sliders_;
     double slidersAlpha_ = 1.0;
     std::vector<std::pair<Slider*, float*>> sliderMembers_;  // each built slider and the member it sets

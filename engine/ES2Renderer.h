@@ -109,7 +109,7 @@ public:
     // The final composite as an image item in the sharing sheet shown in view; outlines come back meanwhile.
     void saveImage(View* view);
     // Starts a worker recolouring the working-image file towards photo; the overlay shows until it is back.
-    void setSecondImage(const ImagePtr& photo) override;
+    void setSecondImage(const PhotoPtr& photo) override;
     // The worker's result (null when there was none) on the main thread.
     void doneLoading(const ImagePtr& result);
     void generateLab();
@@ -191,7 +191,7 @@ private:
     void drawElements();
     // The worker's body: reads only the working-image file and the photo; hands back through the main queue.
     static void myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const WorkingImageFile& file,
-                         const ImagePtr& photo);
+                         const ImageLoader& decodePhoto);
 
     WorkingImageFile workingImageFile_;
 

@@ -4,6 +4,7 @@
 #include "engine/ColorMatchDelegate.h"
 #include "engine/EAGLView.h"
 #include "engine/ES2Renderer.h"
+#include "engine/GLTexture.h"
 #include "engine/RendererLinks.h"
 #include "engine/WrapManager.h"
 #include "platform/base/Log.h"
@@ -44,10 +45,20 @@ void ES2Renderer::saveImage(View* view) {
     renderOpacity(false);
 }
 
-void ES2Renderer::setSecondImage(const ImagePtr& photo) {
+void ES2Renderer::setSecondImage(const PhotoPtr& photo) {
     showSpinnerRender = true;
+    // The transfer takes only the photo's colour statistics and its result has the working image's size, so the
+    // photo is decoded at that size (at the decoder's nearest scale, proportions kept) rather than whole: within
+    // the decoders' limits whatever its size, in a fraction of the time. Before any picture, within the texture
+    // limit. Both sizes are read here, on the main thread.
+    ImageLoader decodePhoto = [photo, w = imageWidth, h = imageHeight, maxSide = GLTexture::maxTextureSize()] {
+        if (!photo) return ImagePtr();
+        return w > 0 && h > 0 ? photo->decodeAtLeast(w, h) : photo->decodeWithin(maxSide);
+    };
     std::weak_ptr<bool> alive = aliveToken_;
-    if (!WorkerThread::start([this, alive, file = workingImageFile_, photo] { myMethod(this, alive, file, photo); }))
+    if (!WorkerThread::start([this, alive, file = workingImageFile_, decodePhoto] {
+            myMethod(this, alive, file, decodePhoto);
+        }))
         showSpinnerRender = false;
     render();
 }
@@ -55,14 +66,12 @@ void ES2Renderer::setSecondImage(const ImagePtr& photo) {
 // On the worker: reads only the working-image file and the photo; the result goes back through the main queue,
 // and is dropped there when the renderer has gone meanwhile.
 void ES2Renderer::myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const WorkingImageFile& file,
-                           const ImagePtr& photo) {
+                           const ImageLoader& decodePhoto) {
     ImagePtr result;
-    ColorTransferFunction transfer = installedColorTransfer();
-    ImagePtr source = file.read();
-    if (!source || !photo || !transfer)
-        logLine("Colour transfer skipped: no working image, no photo or no transfer installed");
+    if (ColorTransferFunction transfer = installedColorTransfer())
+        result = transfer([&file] { return file.read(); }, decodePhoto);
     else
-        result = transfer(source, photo);
+        logLine("Colour transfer skipped: no transfer installed");
     RunLoop::main().post([renderer, alive, result] {
         if (alive.lock()) renderer->doneLoading(result);
     });

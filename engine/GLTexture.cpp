@@ -51,6 +51,12 @@ std::shared_ptr<GLTexture> GLTexture::initWithTile2(const ImagePtr& image, float
     return std::make_shared<GLTexture>(image);
 }
 
+int GLTexture::maxTextureSize() {
+    static int size = 0;  // one context a run, so one answer
+    if (size <= 0) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return size;
+}
+
 GLTexture::GLTexture(const ImagePtr& image) {
     const int w = image ? static_cast<int>(image->size().width) : 0;
     const int h = image ? static_cast<int>(image->size().height) : 0;

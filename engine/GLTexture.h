@@ -26,6 +26,9 @@ public:
     GLTexture(const GLTexture&) = delete;
     GLTexture& operator=(const GLTexture&) = delete;
 
+    // The largest side a texture may have on the current context (0 without one); main thread.
+    static int maxTextureSize();
+
     // unit is the GL enumerant (GL_TEXTURE0 + n).
     void bindToTextureUnit(uint32_t unit) const;
 

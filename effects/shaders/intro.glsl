@@ -1,5 +1,5 @@
 // storage: plain
-// also stored as: introb introtinta introwhite
+// also stored as: introb introtinta
 // Prologue joined directly before an effect body: the engine's declarations and the shared colour functions.
 precision highp float;
 

@@ -52,9 +52,11 @@ ViewPtr PhotoPickerController::makeBar(const std::string& title) {
 }
 
 void PhotoPickerController::loadView() {
-    auto root = std::make_shared<View>(Rect{0, 0, 320, 480});
+    // The whole screen when presented modally; a popover's size when shown in one.
+    const Size size = contentSizeForViewInPopover();
+    auto root = std::make_shared<View>(Rect{0, 0, size.width, size.height});
     root->setBackgroundColor(Color::black());
-    const Rect content{0, kBarHeight, 320, 480 - kBarHeight};
+    const Rect content{0, kBarHeight, size.width, size.height - kBarHeight};
     if (sourceType_ == PhotoPickerSourceType::Camera) {
         camera_ = std::make_shared<PhotoPickerCameraView>(content);
         camera_->setCaptureHandler([this](ImagePtr frame, const std::string& device) {
@@ -65,7 +67,7 @@ void PhotoPickerController::loadView() {
     } else {
         auto entries = PhotoPickerLibrary::photos();
         if (entries.empty()) {
-            auto none = Label::create({0, 180, 320, 40});
+            auto none = Label::create({0, size.height * 0.375, size.width, 40});
             none->setText("No Photos");
             none->setTextColor(Color::gray(0.7f));
             none->setTextAlignment(TextAlignment::Center);

@@ -26,11 +26,15 @@
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/graphics/ImageResize.h"
 #include "platform/graphics/PNGEncoder.h"
+#include "platform/graphics/Photo.h"
 #include "platform/ui/HSBColor.h"
+#include "support/ColorTransferReference.h"
 #include "support/CurveStack.h"
 #include "support/GLTestContext.h"
 #include "support/GeneratedImages.h"
 #include "support/GradientModel.h"
+#include "support/LightSketchModels.h"
+#include "support/SecondImageModels.h"
 
 namespace fs = std::filesystem;
 
@@ -349,6 +353,143 @@ TEST_F(EditorHeadlessTest, AGradientColourPickedInItsPopoverIsTheOneApplied) {
     EXPECT_LT(s.mean, 1.5) << "not the gradient of the picked colour";
     EXPECT_LE(s.worst, 12) << "overlay doubles the JPEG's own steps in the bright half";
     EXPECT_GT(s.changed, 10.0) << "the picture did not change";
+}
+
+// B&W from the colour menu (scrolled into view), its second preset chosen in the popover, applied: the file is
+// the red filter's grey, printed hard, through the neutral film curve, and grey in every pixel.
+TEST_F(EditorHeadlessTest, BAndWsRedFilterPresetAppliedFromTheColourMenuLeavesTheFileGrey) {
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("bw-preset-apply.txt", before, after));
+    // Schlick's gain of slope 1.6 at mid-grey, then the film curve.
+    auto hard = [](double x) {
+        const double a = 0.6;
+        return x < 0.5 ? x / (a * (1 - 2 * x) + 1) : 1 - (1 - x) / (a * (2 * x - 1) + 1);
+    };
+    auto film = [](double v) { return v + 0.55 * (v * v * (3 - 2 * v) - v); };
+    const Steps s = stepsFrom(*before, *after, [&](int x, int y) {
+        const uint8_t* p = before->pixel(x, y);
+        const int grey = int(std::lround(film(hard((0.68 * p[0] + 0.32 * p[1]) / 255.0)) * 255.0));
+        return std::array<int, 3>{grey, grey, grey};
+    });
+    EXPECT_LT(s.mean, 3.0) << "not the red filter's print";
+    EXPECT_GT(s.changed, 10.0) << "the picture did not change";
+    long notGrey = 0;
+    for (int y = 0; y < after->pixelHeight(); ++y)
+        for (int x = 0; x < after->pixelWidth(); ++x) {
+            const uint8_t* q = after->pixel(x, y);
+            notGrey += std::max({q[0], q[1], q[2]}) - std::min({q[0], q[1], q[2]}) > 2;
+        }
+    EXPECT_EQ(notGrey, 0);
+}
+
+// A model computed as a whole picture, as stepsFrom asks for it.
+std::function<std::array<int, 3>(int, int)> pixelsOf(const Image& model) {
+    return [&model](int x, int y) {
+        const uint8_t* m = model.pixel(x, y);
+        return std::array<int, 3>{m[0], m[1], m[2]};
+    };
+}
+
+// BLEND with a photo picked in its popover's grid, in the mode "Multiply": the file is the picture times the
+// photo, stretched over it (decoded at the picture's size).
+TEST_F(EditorHeadlessTest, ABlendedPhotoPickedInTheGridIsMultipliedOverThePicture) {
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("blend-photo.txt", before, after));
+    const ImagePtr layer = Photo::open(kFixtures + "/coffee.png")->decodeToSize(before->pixelWidth(), before->pixelHeight());
+    ASSERT_TRUE(layer);
+    const ImagePtr multiplied = second::blendPicture(*before, *layer, 1, 1.0);
+    const Steps s = stepsFrom(*before, *after, pixelsOf(*multiplied));
+    EXPECT_LT(s.mean, 1.5) << "not the picture multiplied by the photo";
+    EXPECT_LE(s.worst, 10);
+    EXPECT_GT(s.changed, 10.0) << "the picture did not change";
+}
+
+// MATCH with a photo picked in its popover's grid: the file is the working image recoloured by the colour
+// transfer towards the photo, as the transfer's own reference computes it.
+TEST_F(EditorHeadlessTest, AMatchedPhotoPickedInTheGridRecoloursThePicture) {
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("match-photo.txt", before, after));
+    const ImagePtr photo = ImageDecoder::decodeFile(kFixtures + "/coffee.png");
+    const ImagePtr matched = reference::colorTransferReference(*before, *photo);
+    ASSERT_TRUE(matched);
+    const Steps s = stepsFrom(*before, *after, pixelsOf(*matched));
+    EXPECT_LT(s.mean, 1.5) << "not the colour transfer of the two photos";
+    EXPECT_LE(s.worst, 10);
+    EXPECT_GT(s.changed, 10.0) << "the picture did not change";
+}
+
+// LIGHT stands in a menu on one model only; chosen by name and applied at its first preset, the file is the white
+// glow of the photo as the file held it before, within what JPEG moves each way.
+TEST_F(EditorHeadlessTest, LightChosenByNameAppliesItsWhiteGlow) {
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("light-apply.txt", before, after));
+
+    const formula::Texture photo(*before);
+    long outside = 0;
+    double bias = 0;
+    for (int y = 0; y < after->pixelHeight(); ++y)
+        for (int x = 0; x < after->pixelWidth(); ++x) {
+            // Samples within four steps of the threshold may fall either way once JPEG has moved them.
+            const formula::WhiteRange range = formula::white(photo, x, y, 1.0, 4.0 / 255);
+            for (int c = 0; c < 3; ++c) {
+                const double v = after->pixel(x, y)[c];
+                outside += v < range.low[c] * 255 - 4 || v > range.high[c] * 255 + 4;
+                bias += v - (range.low[c] + range.high[c]) * 255 / 2;
+            }
+        }
+    const double channels = 3.0 * after->pixelWidth() * after->pixelHeight();
+    EXPECT_LT(outside / channels, 0.005) << "channels more than 4 steps from the formula";
+    EXPECT_LT(std::abs(bias / channels), 0.15) << "JPEG moves values both ways; the glow's strength is off";
+    EXPECT_GT(meanDifference(*before, *after), 3.0) << "the glow left the photo as it was";
+}
+
+// HALFTONE chosen from the styles menu, its newsprint preset picked in its popover and applied: the file holds
+// only the paper, the ink and their mixes along dot edges, and over areas of a few dots its tone follows the photo.
+TEST_F(EditorHeadlessTest, HalftoneFromTheStylesMenuPrintsThePhotoInDots) {
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("halftone-apply.txt", before, after));
+
+    // Newsprint's paper and ink, in steps of 255.
+    const double paper[3] = {0.93 * 255, 0.91 * 255, 0.84 * 255}, ink[3] = {0.17 * 255, 0.17 * 255, 0.19 * 255};
+    const int w = after->pixelWidth(), h = after->pixelHeight();
+    long offTheInks = 0;
+    constexpr int kBlock = 32;
+    std::vector<double> photoTone, printTone;
+    for (int by = 0; by + kBlock <= h; by += kBlock)
+        for (int bx = 0; bx + kBlock <= w; bx += kBlock) {
+            double a = 0, b = 0;
+            for (int y = by; y < by + kBlock; ++y)
+                for (int x = bx; x < bx + kBlock; ++x) {
+                    const uint8_t* p = before->pixel(x, y);
+                    const uint8_t* q = after->pixel(x, y);
+                    a += 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2];
+                    b += 0.2126 * q[0] + 0.7152 * q[1] + 0.0722 * q[2];
+                    // The distance from the segment between ink and paper.
+                    double along = 0, length = 0;
+                    for (int c = 0; c < 3; ++c) {
+                        along += (q[c] - ink[c]) * (paper[c] - ink[c]);
+                        length += (paper[c] - ink[c]) * (paper[c] - ink[c]);
+                    }
+                    const double t = std::clamp(along / length, 0.0, 1.0);
+                    double distance = 0;
+                    for (int c = 0; c < 3; ++c) distance += std::pow(q[c] - (ink[c] + t * (paper[c] - ink[c])), 2);
+                    offTheInks += std::sqrt(distance) > 12;
+                }
+            photoTone.push_back(a);
+            printTone.push_back(b);
+        }
+    EXPECT_LT(offTheInks, static_cast<long>(w) * h / 100) << "colours that are neither paper nor ink";
+    // The correlation of the blocks' tones.
+    const double n = static_cast<double>(photoTone.size());
+    double ma = 0, mb = 0;
+    for (size_t i = 0; i < photoTone.size(); ++i) ma += photoTone[i] / n, mb += printTone[i] / n;
+    double sab = 0, saa = 0, sbb = 0;
+    for (size_t i = 0; i < photoTone.size(); ++i) {
+        sab += (photoTone[i] - ma) * (printTone[i] - mb);
+        saa += (photoTone[i] - ma) * (photoTone[i] - ma);
+        sbb += (printTone[i] - mb) * (printTone[i] - mb);
+    }
+    EXPECT_GT(sab / std::sqrt(saa * sbb), 0.85) << "the dots do not follow the photo's tones";
 }
 
 TEST_F(EditorHeadlessTest, WithoutACameraTakePhotoSaysSo) {

@@ -15,10 +15,16 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PanelSlider.h"
 #include "platform/ui/ViewController.h"
+#include "support/EffectControls.h"
 #include "support/GLTestContext.h"
 
 namespace vl {
 namespace {
+
+using test::captionsIn;
+using test::lift;
+using test::slidersIn;
+using test::uniformValue;
 
 struct Member {
     std::string modeName;
@@ -80,20 +86,6 @@ protected:
     std::vector<std::vector<View*>> passthrough;
 };
 
-std::vector<PanelSlider*> slidersIn(View* view) {
-    std::vector<PanelSlider*> out;
-    for (auto& s : view->subviews())
-        if (auto* slider = dynamic_cast<PanelSlider*>(s.get())) out.push_back(slider);
-    return out;
-}
-
-std::vector<std::string> captionsIn(View* view) {
-    std::vector<std::string> out;
-    for (auto& s : view->subviews())
-        if (auto* label = dynamic_cast<Label*>(s.get())) out.push_back(label->text());
-    return out;
-}
-
 TEST_F(AdjustEffectTest, EachMemberKeepsItsCentredSlidersInAPopoverBehindTheFeatureButton) {
     for (const Member& m : kMembers) {
         SCOPED_TRACE(m.modeName);
@@ -139,20 +131,6 @@ TEST_F(AdjustEffectTest, EachMemberKeepsItsCentredSlidersInAPopoverBehindTheFeat
         effect->featureButton()->sendActionsForControlEvent(ControlEvent::TouchDown);
         EXPECT_FALSE(effect->featurePopover()->isPopoverVisible());
     }
-}
-
-// A slider moved to value and let go, which is when the effect takes the value.
-void lift(PanelSlider& slider, double value) {
-    slider.setValue(value);
-    slider.sendActionsForControlEvent(ControlEvent::TouchUpInside);
-}
-
-float uniformValue(GLuint program, const std::string& name) {
-    const GLint location = glGetUniformLocation(program, name.c_str());
-    EXPECT_GE(location, 0) << name;
-    GLfloat v = -99;
-    if (location >= 0) glGetUniformfv(program, location, &v);
-    return v;
 }
 
 TEST_F(AdjustEffectTest, EachSliderReachesOnlyItsOwnUniform) {

@@ -2,6 +2,8 @@
 // extras of WARP and CROP.
 
 #include "RendererTestFixture.h"
+#include "effects/Colora.h"
+#include "effects/Colorb.h"
 #include "effects/Input.h"
 #include "effects/Nothing.h"
 #include "effects/Warp.h"
@@ -11,16 +13,11 @@
 namespace vl::test {
 namespace {
 
-struct ColoursOne : ScriptedEffect {};
-struct ColoursTwo : ScriptedEffect {};
-
 class DispatchTest : public RendererTest {
 protected:
     void SetUp() override {
         RendererTest::SetUp();
-        addRows({{"COLORS", makeEffect<ColoursOne>, nullptr, false, false, EffectExtra::None},
-                 {"COLORS II", makeEffect<ColoursTwo>, nullptr, false, false, EffectExtra::None},
-                 {"TEST OVERLAY", makeEffect<ScriptedEffect>, nullptr, false, true, EffectExtra::None},
+        addRows({{"TEST OVERLAY", makeEffect<ScriptedEffect>, nullptr, false, true, EffectExtra::None},
                  {"TEST PLAIN", makeEffect<ScriptedEffect>, nullptr, false, false, EffectExtra::None}});
         ScriptedEffect::resetScript({solidText(0, 0, 0)});
         r->openImage(solidImage(1024, 768, {0, 0, 255, 255}), true);
@@ -41,9 +38,9 @@ protected:
 
 TEST_F(DispatchTest, NamesAreComparedWhole) {
     choose("COLORS II");
-    EXPECT_NE(dynamic_cast<ColoursTwo*>(r->currentEffect()), nullptr);
+    EXPECT_NE(dynamic_cast<Colorb*>(r->currentEffect()), nullptr);
     choose("COLORS");
-    EXPECT_NE(dynamic_cast<ColoursOne*>(r->currentEffect()), nullptr);
+    EXPECT_NE(dynamic_cast<Colora*>(r->currentEffect()), nullptr);
     choose("COLORS I");
     EXPECT_NE(dynamic_cast<Input*>(r->currentEffect()), nullptr);
 }

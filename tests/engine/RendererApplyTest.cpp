@@ -147,7 +147,8 @@ struct GatedTransfer {
     static inline std::condition_variable cv;
     static inline bool released = false;
     static inline std::atomic<int> calls{0};
-    static ImagePtr run(const ImagePtr& source, const ImagePtr&) {
+    static ImagePtr run(const ImageLoader& loadSource, const ImageLoader&) {
+        const ImagePtr source = loadSource();
         int call = calls++;
         if (call == 0) {
             std::unique_lock lock(m);
@@ -168,9 +169,9 @@ struct GatedTransfer {
 TEST_F(ApplyTest, TwoPhotosInQuickSuccessionLeaveTheLaterFinishersResult) {
     RunLoop::main().useVirtualClock(true);
     installColorTransfer(GatedTransfer::run);
-    r->setSecondImage(picture);  // blocks in its worker until released
+    r->setSecondImage(Photo::fromImage(picture, "first"));  // blocks in its worker until released
     EXPECT_TRUE(r->getShowSpinnerRender()) << "the main thread is back at once, overlay up";
-    r->setSecondImage(picture);
+    r->setSecondImage(Photo::fromImage(picture, "second"));
     while (GatedTransfer::calls < 2 || WorkerThread::outstanding() > 1) std::this_thread::yield();
     RunLoop::main().runPending();
     EXPECT_FALSE(r->getShowSpinnerRender()) << "the overlay goes off at the first arrival";
@@ -186,10 +187,11 @@ TEST_F(ApplyTest, TwoPhotosInQuickSuccessionLeaveTheLaterFinishersResult) {
 TEST_F(ApplyTest, TransferRecoloursTheWorkingImageFileTowardsThePhoto) {
     RunLoop::main().useVirtualClock(true);
     ImagePtr photo = solidImage(50, 50, {200, 120, 40, 255});
-    r->setSecondImage(photo);
+    r->setSecondImage(Photo::fromImage(photo, "photo"));
     ASSERT_TRUE(WorkerThread::waitForAll(10));
     RunLoop::main().runPending();
-    ImagePtr expected = installedColorTransfer()(r->workingImageFile().read(), photo);
+    const WorkingImageFile file = r->workingImageFile();
+    ImagePtr expected = installedColorTransfer()([file] { return file.read(); }, [photo] { return photo; });
     EXPECT_TRUE(imagesNear(*expected, *readTexture(*r->bufferSecondTexture(), 400, 300), 1));
     EXPECT_FALSE(r->getShowSpinnerRender());
 }
@@ -198,7 +200,7 @@ TEST_F(ApplyTest, TransferWithoutAWorkingImageFileTurnsTheOverlayOffAndKeepsTheT
     RunLoop::main().useVirtualClock(true);
     std::filesystem::remove(documentsFile());
     ImagePtr before = readTexture(*r->bufferSecondTexture(), 400, 300);
-    r->setSecondImage(picture);
+    r->setSecondImage(Photo::fromImage(picture, "picture"));
     ASSERT_TRUE(WorkerThread::waitForAll(10));
     RunLoop::main().runPending();
     EXPECT_FALSE(r->getShowSpinnerRender());

@@ -20,7 +20,7 @@ namespace {
 const std::string shaderFolder = std::string(VISTELUNE_SOURCE_DIR) + "/effects/shaders/";
 
 // The prologue's twins: the same text as "intro", which has the one file.
-const std::set<std::string> prologueTwins = {"introtinta", "introwhite", "introb"};
+const std::set<std::string> prologueTwins = {"introtinta", "introb"};
 
 ShaderTextForm expectedForm(std::string_view name) {
     static const std::set<std::string_view> plain = {"intro",  "introtinta", "intropastel", "introwhite", "introb",

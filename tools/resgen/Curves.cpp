@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -28,8 +29,9 @@ struct Channel {
     }
 };
 
+// Three curves, one per channel, each mapping an input level 0..1 to an output level.
 struct Look {
-    std::array<Channel, 3> rgb;
+    std::array<std::function<double(double)>, 3> rgb;
 };
 
 Look uniform(const Channel& c) { return {{c, c, c}}; }
@@ -37,7 +39,7 @@ Look uniform(const Channel& c) { return {{c, c, c}}; }
 // A look that runs from `dark` at black to `light` at white, through a tone curve: toning for grey input.
 Look toned(std::array<double, 3> dark, std::array<double, 3> light, double contrast, double gamma = 1.0) {
     Look look;
-    for (int c = 0; c < 3; ++c) look.rgb[c] = {dark[c], light[c], gamma, contrast};
+    for (int c = 0; c < 3; ++c) look.rgb[c] = Channel{dark[c], light[c], gamma, contrast};
     return look;
 }
 
@@ -49,6 +51,21 @@ std::array<double, 3> hueColor(double hueDegrees, double saturation, double valu
     const double table[6][3] = {{c, x, 0}, {x, c, 0}, {0, c, x}, {0, x, c}, {x, 0, c}, {c, 0, x}};
     for (int i = 0; i < 3; ++i) rgb[i] = table[sector][i] + m;
     return rgb;
+}
+
+// A print in two inks on paper: the colour ink covers every tone but the lightest, the dark ink only the
+// deep ones, and each lets through its own colour (transmittance per channel), so the shadows go to the dark
+// ink, the middle tones carry the colour ink and the highlights show the paper.
+Look inks(std::array<double, 3> paper, std::array<double, 3> colourInk, std::array<double, 3> darkInk) {
+    Look look;
+    for (int c = 0; c < 3; ++c) {
+        look.rgb[c] = [=](double tone) {
+            const double t = Channel{0.0, 1.0, 1.0, 0.3}(tone);
+            const double colourCover = std::pow(1.0 - t, 0.7), darkCover = std::pow(1.0 - t, 2.6);
+            return paper[c] * std::pow(colourInk[c], colourCover) * std::pow(darkInk[c], darkCover);
+        };
+    }
+    return look;
 }
 
 Canvas curveStack(const std::vector<std::pair<double, Look>>& curves) {
@@ -65,88 +82,127 @@ Canvas curveStack(const std::vector<std::pair<double, Look>>& curves) {
         }
     }
     canvas.paintPixels([&](int x, int y, double* rgba) {
-        for (int c = 0; c < 3; ++c) rgba[c] = rowLook[y]->rgb[c](x / double(levels - 1));
+        for (int c = 0; c < 3; ++c) rgba[c] = std::clamp(rowLook[y]->rgb[c](x / double(levels - 1)), 0.0, 1.0);
     });
     return canvas;
 }
 
-// LOMO (rows 0.41, 0.38, 0.35, 0.55, 0.73) and B&W (rows 0.0, 0.35, 0.17): the two share the row 0.35.
+// LOMO (rows 0.41, 0.38, 0.35, 0.55, 0.73: cross-processed films) and B&W (row 0.0 the neutral film curve,
+// 0.35 the warm print, 0.17 the cold print): the two share the row 0.35, which prints grey warm.
 Canvas tinta() {
     return curveStack({
-        {0.41, {{Channel{0.02, 1.0, 0.95, 0.7}, Channel{0.0, 0.98, 1.0, 0.6}, Channel{0.08, 0.9, 1.05, 0.4}}}},
-        {0.38, {{Channel{0.0, 1.0, 0.9, 0.9}, Channel{0.03, 1.0, 0.95, 0.5}, Channel{0.22, 0.78, 1.1, 0.2}}}},
+        {0.41, {{Channel{0.02, 1.0, 0.95, 0.8}, Channel{0.0, 0.98, 1.0, 0.7}, Channel{0.12, 0.86, 1.05, 0.3}}}},
+        {0.38, {{Channel{0.04, 1.0, 0.85, 0.7}, Channel{0.0, 0.94, 1.15, 0.6}, Channel{0.1, 0.96, 0.95, 0.5}}}},
         {0.35, {{Channel{0.06, 1.0, 0.85, 0.6}, Channel{0.03, 0.95, 0.95, 0.6}, Channel{0.0, 0.78, 1.1, 0.6}}}},
-        {0.55, {{Channel{0.0, 0.88, 1.1, 0.5}, Channel{0.04, 0.98, 0.95, 0.5}, Channel{0.14, 1.0, 0.85, 0.4}}}},
-        {0.73, {{Channel{0.02, 1.0, 0.95, 0.6}, Channel{0.06, 1.0, 0.8, 0.7}, Channel{0.1, 0.7, 1.2, 0.5}}}},
+        {0.55, {{Channel{0.0, 0.86, 1.1, 0.5}, Channel{0.04, 0.98, 0.95, 0.5}, Channel{0.16, 1.0, 0.8, 0.4}}}},
+        {0.73, {{Channel{0.02, 1.0, 0.95, 0.7}, Channel{0.06, 1.0, 0.78, 0.7}, Channel{0.1, 0.7, 1.2, 0.5}}}},
         {0.0, uniform(Channel{0.0, 1.0, 1.0, 0.55})},
         {0.17, toned({0.02, 0.03, 0.07}, {0.96, 0.98, 1.0}, 0.45)},
     });
 }
 
-// TINT: rows 1.0, 0.96, 0.93, 0.84, 0.81 and 0.23, 0.20, 0.17. Also the renderer's first auxiliary texture.
+// TINT: rows 1.0, 0.96, 0.93, 0.84, 0.81 are colour casts (warm, cool, green, rose, amber); rows 0.23, 0.20
+// and 0.17 are toners for a print drained of its colour (sepia, cyanotype, selenium). Also the renderer's
+// first auxiliary texture.
 Canvas tint() {
     return curveStack({
-        {1.0, {{Channel{0.04, 1.0, 0.9, 0.3}, Channel{0.02, 0.95, 1.0, 0.3}, Channel{0.0, 0.82, 1.1, 0.3}}}},
-        {0.96, {{Channel{0.0, 0.86, 1.1, 0.3}, Channel{0.02, 0.96, 1.0, 0.3}, Channel{0.08, 1.0, 0.9, 0.3}}}},
-        {0.93, {{Channel{0.0, 0.9, 1.05, 0.3}, Channel{0.05, 1.0, 0.9, 0.3}, Channel{0.0, 0.88, 1.05, 0.3}}}},
-        {0.84, {{Channel{0.06, 1.0, 0.95, 0.3}, Channel{0.0, 0.88, 1.08, 0.3}, Channel{0.06, 0.98, 0.95, 0.3}}}},
-        {0.81, {{Channel{0.08, 1.0, 0.85, 0.2}, Channel{0.05, 0.96, 0.92, 0.2}, Channel{0.0, 0.72, 1.15, 0.2}}}},
+        {1.0, {{Channel{0.04, 1.0, 0.88, 0.3}, Channel{0.02, 0.96, 0.98, 0.3}, Channel{0.0, 0.8, 1.12, 0.3}}}},
+        {0.96, {{Channel{0.0, 0.86, 1.12, 0.3}, Channel{0.02, 0.96, 1.0, 0.3}, Channel{0.08, 1.0, 0.86, 0.3}}}},
+        {0.93, {{Channel{0.0, 0.88, 1.08, 0.3}, Channel{0.05, 1.0, 0.86, 0.3}, Channel{0.0, 0.86, 1.06, 0.3}}}},
+        {0.84, {{Channel{0.06, 1.0, 0.9, 0.3}, Channel{0.0, 0.86, 1.12, 0.3}, Channel{0.06, 0.98, 0.92, 0.3}}}},
+        {0.81, {{Channel{0.08, 1.0, 0.82, 0.4}, Channel{0.04, 0.95, 0.92, 0.4}, Channel{0.0, 0.7, 1.18, 0.4}}}},
         {0.23, toned({0.12, 0.07, 0.03}, {1.0, 0.93, 0.78}, 0.3)},
-        {0.20, {{Channel{0.0, 1.0, 0.95, 0.6}, Channel{0.06, 0.95, 1.0, 0.5}, Channel{0.14, 0.85, 1.05, 0.3}}}},
-        {0.17, {{Channel{0.1, 0.92, 1.0, -0.2}, Channel{0.1, 0.9, 1.0, -0.2}, Channel{0.14, 0.86, 0.95, -0.2}}}},
+        {0.20, toned({0.02, 0.1, 0.26}, {0.84, 0.93, 1.0}, 0.3)},
+        {0.17, toned({0.09, 0.04, 0.08}, {0.99, 0.96, 0.92}, 0.5, 1.05)},
     });
 }
 
-// DUOTONE: rows 1.0, 0.93, 0.97, 0.81, 0.84, each a dark and a light ink; row 0.5 is a plain grey tone curve.
+// DUOTONE: rows 1.0, 0.93, 0.97, 0.81, 0.84, each a colour ink and a dark ink on paper; row 0.5 is a plain
+// grey tone curve.
 Canvas bwcurve() {
+    const std::array<double, 3> warmPaper = {1.0, 0.98, 0.94}, whitePaper = {1.0, 1.0, 0.99};
     return curveStack({
-        {1.0, toned({0.05, 0.08, 0.22}, {1.0, 0.95, 0.82}, 0.35)},
-        {0.93, toned({0.22, 0.05, 0.26}, {1.0, 0.9, 0.45}, 0.35)},
-        {0.97, toned({0.02, 0.16, 0.12}, {0.86, 1.0, 0.9}, 0.35)},
-        {0.81, toned({0.2, 0.09, 0.04}, {1.0, 0.86, 0.72}, 0.35)},
-        {0.84, toned({0.03, 0.12, 0.3}, {1.0, 0.7, 0.35}, 0.35)},
+        {1.0, inks(warmPaper, {0.32, 0.55, 0.82}, {0.1, 0.1, 0.13})},   // steel blue and black
+        {0.93, inks(whitePaper, {0.8, 0.32, 0.58}, {0.16, 0.07, 0.22})}, // magenta and aubergine
+        {0.97, inks(warmPaper, {0.26, 0.66, 0.62}, {0.06, 0.14, 0.16})}, // teal and deep green
+        {0.81, inks(warmPaper, {0.78, 0.52, 0.3}, {0.2, 0.12, 0.08})},   // sepia and brown
+        {0.84, inks(whitePaper, {1.0, 0.55, 0.12}, {0.04, 0.09, 0.3})},  // orange and navy
         {0.5, uniform(Channel{0.0, 1.0, 1.0, 0.35})},
     });
 }
 
 double colorsRow(int preset) { return static_cast<float>(0.99 - 0.03 * preset); }
 
-// COLORS: film-like split toning, shadows and highlights on opposite hues, walking round the colour wheel.
+// COLORS: ten hues round the wheel in three styles: split toning (shadows in the hue, highlights in its
+// complement), a cast in the middle tones (whites and blacks stay neutral), and a matte print (lifted, tinted
+// blacks, dimmed whites).
 Canvas newcolors() {
     std::vector<std::pair<double, Look>> curves;
     for (int k = 0; k < 30; ++k) {
-        const double hue = k * 37.0;
-        const auto shadow = hueColor(hue, 0.9, 0.12);
-        const auto highlight = hueColor(hue + 180.0, 0.18 + 0.02 * (k % 3), 1.0);
-        curves.push_back({colorsRow(k), toned(shadow, highlight, 0.25 + 0.15 * (k % 4), 1.0)});
-    }
-    return curveStack(curves);
-}
-
-// COLORS II: cross-processed looks: each channel bent by its own gamma, phases turning with the preset.
-Canvas effect1() {
-    std::vector<std::pair<double, Look>> curves;
-    for (int k = 0; k < 30; ++k) {
-        const double phase = k * 2.0 * M_PI / 30.0;
+        const double hue = (k % 10) * 36.0 + 15.0;
         Look look;
-        for (int c = 0; c < 3; ++c) {
-            const double bend = std::cos(phase + c * 2.0 * M_PI / 3.0);
-            look.rgb[c] = {std::max(0.0, -bend) * 0.12, 1.0 - std::max(0.0, bend) * 0.08, std::pow(2.0, 0.45 * bend),
-                           0.45 + 0.1 * (k % 3)};
+        switch (k / 10) {
+            case 0:
+                look = toned(hueColor(hue, 0.85, 0.16), hueColor(hue + 180.0, 0.22, 1.0), 0.3);
+                break;
+            case 1: {
+                const auto cast = hueColor(hue, 1.0, 1.0);
+                const double mean = (cast[0] + cast[1] + cast[2]) / 3.0;
+                for (int c = 0; c < 3; ++c)
+                    look.rgb[c] = Channel{0.0, 1.0, std::pow(2.0, -0.9 * (cast[c] - mean)), 0.4};
+                break;
+            }
+            default:
+                look = toned(hueColor(hue + 180.0, 0.75, 0.22), hueColor(hue, 0.22, 0.93), -0.1, 0.95);
+                break;
         }
         curves.push_back({colorsRow(k), look});
     }
     return curveStack(curves);
 }
 
-// COLORS III: faded vintage prints: lifted, tinted blacks, softened whites and gentle contrast.
-Canvas uno() {
+// COLORS II: cross-processed films. Each grade gives the three channels the roles hot (hard and bright),
+// cool (flat, lifted blacks, dimmed whites) and plain, in one of the six orders, developed in one of five
+// ways (as printed, pushed harder, soft, dark and bleached).
+Canvas effect1() {
+    const int orders[6][3] = {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}, {0, 2, 1}, {1, 0, 2}, {2, 1, 0}};
+    struct Development {
+        double strength, lift, hotGamma, coolGamma;
+    };
+    const Development developments[5] = {{1.0, 0.0, 0.85, 1.1},
+                                         {1.5, 0.0, 0.8, 1.2},
+                                         {0.55, 0.05, 0.95, 1.05},
+                                         {1.0, 0.0, 1.2, 1.3},
+                                         {1.3, 0.08, 0.9, 0.9}};
     std::vector<std::pair<double, Look>> curves;
     for (int k = 0; k < 30; ++k) {
-        const auto black = hueColor(200.0 + k * 23.0, 0.6, 0.16 + 0.04 * (k % 3));
-        const auto white = hueColor(40.0 + k * 11.0, 0.12, 0.96);
+        const int* order = orders[k % 6];
+        const Development& d = developments[k / 6];
+        const Channel roles[3] = {
+            {d.lift, 1.0, d.hotGamma, 0.6 * d.strength},                             // hot
+            {d.lift + 0.16 * d.strength, 1.0 - 0.2 * d.strength, d.coolGamma, 0.1},  // cool
+            {d.lift + 0.03, 0.97, 1.0, 0.35 * d.strength},                           // plain
+        };
         Look look;
-        for (int c = 0; c < 3; ++c) look.rgb[c] = {black[c], white[c], 1.0, 0.2 - 0.1 * (k % 4)};
+        for (int c = 0; c < 3; ++c) look.rgb[c] = roles[order[c]];
+        curves.push_back({colorsRow(k), look});
+    }
+    return curveStack(curves);
+}
+
+// COLORS III: faded prints. Five tints of the faded blacks (teal, blue, violet, green, brown), each under
+// cream or cold whites, in three ages: lightly faded, matte, and old (low contrast, the dyes yellowing).
+Canvas uno() {
+    const double blackHues[5] = {175.0, 235.0, 295.0, 115.0, 30.0};
+    std::vector<std::pair<double, Look>> curves;
+    for (int k = 0; k < 30; ++k) {
+        const int age = k / 10;
+        const auto black = hueColor(blackHues[(k % 10) / 2], 0.85, 0.14 + 0.05 * age);
+        const auto white = hueColor(k % 2 ? 205.0 : 40.0, 0.16 + 0.04 * age, 0.97 - 0.04 * age);
+        const double contrast = 0.1 - 0.15 * age;
+        const double yellowing[3] = {1.0 - 0.05 * age, 1.0, 1.0 + 0.09 * age};
+        Look look;
+        for (int c = 0; c < 3; ++c) look.rgb[c] = Channel{black[c], white[c], yellowing[c], contrast};
         curves.push_back({colorsRow(k), look});
     }
     return curveStack(curves);

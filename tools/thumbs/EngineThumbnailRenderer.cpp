@@ -1,12 +1,14 @@
 #include "tools/thumbs/EngineThumbnailRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "effects/EffectCatalogue.h"
 #include "effects/MultiProgramUI.h"
+#include "effects/SecondPhotoEffect.h"
 #include "engine/ES2Renderer.h"
 #include "engine/EffectRegistry.h"
 #include "platform/base/Log.h"
@@ -36,6 +38,24 @@ void copyToCanvas(const Image& image, resgen::Canvas& canvas) {
     cairo_surface_mark_dirty(surface);
 }
 
+// Corners of the wash, top left, top right, bottom left, bottom right: dark blue, orange, plum, pale yellow.
+ImagePtr colourWash(int w, int h) {
+    constexpr double corners[4][3] = {{0.08, 0.15, 0.45}, {0.95, 0.55, 0.2}, {0.55, 0.1, 0.45}, {1.0, 0.92, 0.65}};
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double u = w > 1 ? double(x) / (w - 1) : 0, v = h > 1 ? double(y) / (h - 1) : 0;
+            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            for (int c = 0; c < 3; ++c) {
+                const double top = corners[0][c] * (1 - u) + corners[1][c] * u;
+                const double bottom = corners[2][c] * (1 - u) + corners[3][c] * u;
+                p[c] = static_cast<uint8_t>(std::lround(255 * (top * (1 - v) + bottom * v)));
+            }
+            p[3] = 255;
+        }
+    return Image::create(w, h, std::move(px));
+}
+
 }  // namespace
 
 EngineThumbnailRenderer::EngineThumbnailRenderer() = default;
@@ -52,6 +72,7 @@ std::unique_ptr<EngineThumbnailRenderer> EngineThumbnailRenderer::create(const I
     self->renderer_ = ES2Renderer::create(WorkingImageFile(workFolder));
     if (!self->renderer_) return nullptr;  // the renderer logged why
     self->bar_ = std::make_shared<View>(Rect{0, 0, 320, 70});
+    self->secondPhoto_ = colourWash(photo->pixelWidth(), photo->pixelHeight());
     self->renderer_->openImage(photo, true);
     return self;
 }
@@ -60,6 +81,8 @@ ImagePtr EngineThumbnailRenderer::renderPreset(std::string_view modeName, int ro
     // A name of no row would give the pass-through effect: that effect is not built yet.
     if (!EffectRegistry::find(modeName)) return nullptr;
     renderer_->setEffect(modeName, bar_.get());
+    if (dynamic_cast<SecondPhotoEffect*>(renderer_->currentEffect()))
+        renderer_->setBufferSecondTexture2(secondPhoto_, false);
     if (auto* effect = dynamic_cast<MultiProgramUI*>(renderer_->currentEffect())) effect->modePicked(std::to_string(row));
     renderer_->renderImage(true);
     return renderer_->lastReadBack();

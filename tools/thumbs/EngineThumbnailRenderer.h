@@ -16,7 +16,9 @@ namespace vl::thumbs {
 
 // Draws a preset thumbnail with the engine: the effect the dispatch makes for the row's mode name, fresh, with
 // the preset's row picked, over a square photo; the composite's read-back is the thumbnail. An effect the
-// dispatch does not know yet keeps the neutral tile. One GL context and one renderer serve every thumbnail.
+// dispatch does not know yet keeps the neutral tile. An effect that blends a second photo over the picture is
+// given a colour wash running from dark and cool to light and warm, so each of its modes shows what it does to
+// shadows, highlights and colours. One GL context and one renderer serve every thumbnail.
 class EngineThumbnailRenderer : public resgen::ThumbnailRenderer {
 public:
     // Null (and a log line) without a GL context or a photo. The renderer's working-image file goes to
@@ -38,6 +40,7 @@ private:
 
     std::unique_ptr<ES2Renderer> renderer_;
     std::shared_ptr<View> bar_;  // stands for the slides bar the effects build their controls into
+    ImagePtr secondPhoto_;       // the wash, at the photo's size
     resgen::NeutralThumbnailRenderer neutral_;
 };
 

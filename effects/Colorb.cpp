@@ -1,0 +1,7 @@
+#include "effects/Colorb.h"
+
+namespace vl {
+
+Colorb::Colorb() : ColorGrade("colorb", 15) {}
+
+}  // namespace vl

@@ -1,0 +1,11 @@
+#include "effects/Edges.h"
+
+namespace vl {
+
+Edges::Edges() {
+    loadWithBuiltInText("xedges");
+    modesAmount = 4;
+    featuresAmount = 1;
+}
+
+}  // namespace vl

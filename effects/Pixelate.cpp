@@ -1,0 +1,11 @@
+#include "effects/Pixelate.h"
+
+namespace vl {
+
+Pixelate::Pixelate() {
+    loadWithBuiltInText("xpixels");
+    modesAmount = 4;
+    featuresAmount = 1;
+}
+
+}  // namespace vl

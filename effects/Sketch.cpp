@@ -1,0 +1,10 @@
+#include "effects/Sketch.h"
+
+namespace vl {
+
+Sketch::Sketch() {
+    loadWithBuiltInText("sketch");
+    modesAmount = 2;
+}
+
+}  // namespace vl

@@ -1,0 +1,8 @@
+// storage: enciphered
+// LINES, preset 1: horizontal engraved lines, black on white paper, as thick as the picture is dark.
+#include "lines.glsl"
+
+void main() {
+    float ink = lineAt(lineSpace().y, coverage(darkness(pictureColour())));
+    gl_FragColor = vec4(paper * (1.0 - 0.93 * ink), 1.0);
+}
