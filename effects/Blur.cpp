@@ -1,5 +1,6 @@
 #include "effects/Blur.h"
 
+#include "effects/CurveRows.h"
 #include "effects/PassTableEffect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/ViewController.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr const char* kPrograms[] = {"blurg", "zoom", "disks", "bmove", "cross"};
 constexpr size_t kLooks = std::size(kPrograms);
 
-int look(float mode) { return presetRow(mode, kLooks); }
+size_t look(float mode) { return tableRow(presetIndex(mode), kLooks); }
 // The motion blur and the star cross run along the Direction slider.
 bool hasDirection(float mode) { return look(mode) >= 3; }
 

@@ -1,7 +1,6 @@
 #include "effects/PassTableEffect.h"
 
-#include <algorithm>
-#include <string>
+#include "effects/CurveRows.h"
 
 namespace vl {
 
@@ -16,14 +15,10 @@ void setUniformIfRead(MultiProgram& program, const std::string& name, double val
     if (program.getUniformHandler(name) >= 0) program.setUniform(name, value);
 }
 
-int presetRow(float mode, size_t rows) {
-    if (rows == 0) return 0;
-    return static_cast<int>(std::clamp(mode, 0.0f, static_cast<float>(rows - 1)));
-}
-
 void PassTableEffect::setCurrentPass(int pass) {
     destroyShader();
-    const PassPrograms& programs = presets_[static_cast<size_t>(presetRow(mode, presets_.size()))];
+    // A mode the lists never give takes the nearest row.
+    const PassPrograms& programs = presets_[tableRow(presetIndex(mode), presets_.size())];
     if (pass >= 1 && pass <= static_cast<int>(programs.size()) && programs[static_cast<size_t>(pass - 1)])
         loadPassProgram(*this, programs[static_cast<size_t>(pass - 1)]);
     actualPass = pass;

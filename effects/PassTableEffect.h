@@ -6,6 +6,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "effects/MultiProgramUI.h"
@@ -21,9 +22,6 @@ void loadPassProgram(MultiProgram& program, std::string_view name);
 // Sets a uniform of the program in use when the program reads it: the texts of one effect share its uniforms,
 // and one that leaves a slider unread is no fault worth a log line at every pass.
 void setUniformIfRead(MultiProgram& program, const std::string& name, double value);
-
-// The preset row for a mode, kept inside a table of rows (a mode the lists never give takes the nearest row).
-int presetRow(float mode, size_t rows);
 
 class PassTableEffect : public MultiProgramUI {
 public:
