@@ -1,5 +1,6 @@
-// One slider release of FLIP on a 2048 x 1536 working image (its pass, the composite and the screen pass with
-// the frame's read-back) beside the bare pass-through pass at the same size. Target: within 3 times.
+// One slider release of FLIP on a 2048 x 1536 working image (its pass, then the screen pass, which composites, with
+// the frame's read-back) beside the bare pass-through pass at the same size. Target: within 3 times. Timed by the
+// wall clock: llvmpipe draws on its own threads, so the calling thread's CPU time says little.
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,7 @@ vl::ImagePtr picture() {
 }
 
 void BM_PassThroughPass(benchmark::State& state) { vl::bench::runPassThroughBaseline(state, kWidth, kHeight); }
-BENCHMARK(BM_PassThroughPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassThroughPass)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FlipSliderRelease(benchmark::State& state) {
     // The working-image file goes to a scratch folder, not the user's documents.
@@ -39,7 +40,7 @@ void BM_FlipSliderRelease(benchmark::State& state) {
         glFinish();
     }
 }
-BENCHMARK(BM_FlipSliderRelease)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlipSliderRelease)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 namespace {
 
 void BM_PassThroughPass(benchmark::State& state) { vl::bench::runPassThroughBaseline(state, 2048, 1536); }
-BENCHMARK(BM_PassThroughPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassThroughPass)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/GLTexture.h"
 #include "engine/MaskLinks.h"
 #include "engine/MultiProgram.h"
+#include "engine/RendererLinks.h"
 #include "engine/WrapManager.h"
 #include "platform/base/Bundle.h"
 #include "platform/base/Log.h"
@@ -48,6 +49,23 @@ ImagePtr bundleImage(const std::string& name) {
 
 std::shared_ptr<GLTexture> bundleTexture(const std::string& name) {
     return GLTexture::textureWithImage(bundleImage(name));
+}
+
+// The picture laid on white where it is not opaque: the working image has no transparency, so the screen, its
+// file and every saved picture (JPEG keeps no alpha) show the same colours.
+ImagePtr overWhite(const ImagePtr& image) {
+    const std::vector<uint8_t>& px = image->pixels();
+    bool opaque = true;
+    for (size_t i = 3; i < px.size() && opaque; i += 4) opaque = px[i] == 255;
+    if (opaque) return image;
+    std::vector<uint8_t> flat(px);
+    for (size_t i = 0; i < flat.size(); i += 4) {
+        const int clear = 255 - flat[i + 3];  // colour is premultiplied
+        for (size_t c = 0; c < 3; ++c) flat[i + c] = static_cast<uint8_t>(std::min(255, flat[i + c] + clear));
+        flat[i + 3] = 255;
+    }
+    return Image::create(image->pixelWidth(), image->pixelHeight(), std::move(flat), image->scale(),
+                         image->orientation());
 }
 
 }  // namespace
@@ -281,6 +299,7 @@ void ES2Renderer::makeWorkingTextures(const ImagePtr& image) {
     bufferTexture_ = GLTexture::textureWithImage(image);
     preOpacityTexture_ = GLTexture::textureWithImage(image);
     passTexture_ = GLTexture::textureWithImage(image);
+    composite_ = CompositeState{};  // the working image and the effect's result are one picture: shown as it is
 }
 
 void ES2Renderer::installInput() {
@@ -291,11 +310,12 @@ void ES2Renderer::installInput() {
     m_program->setRenderer(this);
 }
 
-void ES2Renderer::openImage(const ImagePtr& image, bool resetZoom) {
-    if (!image) {
+void ES2Renderer::openImage(const ImagePtr& photo, bool resetZoom) {
+    if (!photo) {
         logLine("Open: no image");
         return;
     }
+    const ImagePtr image = overWhite(photo);
     m_context->makeCurrent();
     if (isWarping) {
         isWarping = false;
@@ -307,7 +327,7 @@ void ES2Renderer::openImage(const ImagePtr& image, bool resetZoom) {
     removeTextures();
     removeBuffers();
     makeWorkingTextures(image);
-    workingImageFile_.write(image);  // a failed write is logged; the picture stays open
+    keepWorkingImage(image, "opened picture");
     non_program->setDefaults(imageWidth, imageHeight);
     blend_program->setDefaults(imageWidth, imageHeight);
     plainBlendProgram_->setDefaults(imageWidth, imageHeight);
@@ -342,6 +362,17 @@ void ES2Renderer::setImage(const ImagePtr& image, bool resetZoom) {
     makeWorkingTextures(image);
     installInput();
     renderImage(false);
+}
+
+void ES2Renderer::keepWorkingImage(const ImagePtr& image, const std::string& what) {
+    workingImage_ = image;
+    std::string error;
+    if (workingImageFile_.write(image, &error) || !links_) return;
+    // The picture stays open and in memory; the person must know it is not on disk.
+    links_->alert("Edit Not Kept",
+                  "The " + what + " could not be written to " + workingImageFile_.path() + " (" + error +
+                      "). The picture stays open: save or share it before you close Vistelune.",
+                  "Ok");
 }
 
 void ES2Renderer::updateTexture(const ImagePtr& image) { presentTexture_ = GLTexture::textureWithImage(image); }

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "engine/ColorMatchDelegate.h"
+#include "engine/CompositeState.h"
 #include "engine/FrameBuffer.h"
 #include "engine/Matrix4.h"
 #include "engine/WorkingImageFile.h"
@@ -77,7 +78,8 @@ public:
     void removeHatch();
 
     // ---- The working image
-    void openImage(const ImagePtr& image, bool resetZoom);
+    // Makes photo the working image, laid on white where it is not opaque.
+    void openImage(const ImagePtr& photo, bool resetZoom);
     void setImage(const ImagePtr& image, bool resetZoom);
     void updateTexture(const ImagePtr& image);
     static bool validateProgram(uint32_t program);
@@ -88,10 +90,13 @@ public:
     // Every effect pass, 1 to n; answers n.
     int renderPasses();
     void renderDouble(bool flag, int pass);
-    // The composite, then the screen pass.
+    // The composite, then the screen pass. On screen the screen pass mixes the two pictures itself; a final
+    // render composites the whole image and reads it back.
     void renderOpacity(bool final);
-    // The screen pass and presentation.
+    // The screen pass and presentation: the last composite through the zoom and the pan.
     void render();
+    // The last composite at the image's size, into presentTexture and read back; null without a picture.
+    ImagePtr renderComposite();
     // One brush dab at (maskX, maskY), then the fitted view.
     void renderMask();
     // Runs program once over image; the read-back result (null without a picture size).
@@ -108,7 +113,7 @@ public:
     void apply();
     // The final composite as an image item in the sharing sheet shown in view; outlines come back meanwhile.
     void saveImage(View* view);
-    // Starts a worker recolouring the working-image file towards photo; the overlay shows until it is back.
+    // Starts a worker recolouring the working image towards photo; the overlay shows until it is back.
     void setSecondImage(const PhotoPtr& photo) override;
     // The worker's result (null when there was none) on the main thread.
     void doneLoading(const ImagePtr& result);
@@ -132,6 +137,7 @@ public:
     void onShowMaskView();
 
     // ---- Properties
+    // The last composite drawn at the image's size (by a final render); right after an open, the opened image.
     std::shared_ptr<GLTexture> presentTexture() const { return presentTexture_; }
     void setPresentTexture(std::shared_ptr<GLTexture> t) { presentTexture_ = std::move(t); }
     std::shared_ptr<GLTexture> preOpacityTexture() const { return preOpacityTexture_; }
@@ -156,6 +162,9 @@ public:
 
     // ---- State, read by the shell, apply and share, and tests
     const WorkingImageFile& workingImageFile() const { return workingImageFile_; }
+    // The working image as last opened or applied: what the crop and the colour transfer start from, also when
+    // its file could not be written. Null before the first picture.
+    ImagePtr workingImage() const { return workingImage_; }
     Effect* currentEffect() const { return m_program.get(); }
     WrapManager& warpGrid() const { return *wrap; }
     ImagePtr lastReadBack() const { return bufferUIImage; }
@@ -187,18 +196,29 @@ private:
     void beginOffscreen(const GLTexture* target, bool clear);
     void drawOffscreen(MultiProgram& program, const mat4& modelview);
     void installInput();
+    // The composite as the effect and the panels ask for it now.
+    CompositeState compositeState(bool final) const;
+    GLTexture* brushMaskTexture() const;
+    // Mixes the working image and the effect's result by c into the bound target, placed by the matrices.
+    void drawComposite(const CompositeState& c, const mat4& modelview, const mat4& projection);
     void bindGeometry();
     void drawElements();
-    // The worker's body: reads only the working-image file and the photo; hands back through the main queue.
-    static void myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const WorkingImageFile& file,
+    // Keeps image as the working image in memory and in its file; a file that cannot be written is told in an
+    // alert, what naming the picture ("applied edit").
+    void keepWorkingImage(const ImagePtr& image, const std::string& what);
+    // The worker's body: reads only the working image it is given and the photo; hands back through the main
+    // queue.
+    static void myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const ImagePtr& source,
                          const ImageLoader& decodePhoto);
 
     WorkingImageFile workingImageFile_;
+    ImagePtr workingImage_;
 
     std::unique_ptr<Effect> m_program;
     std::unique_ptr<MultiProgram> non_program;
     std::unique_ptr<MultiProgram> blend_program;
     std::unique_ptr<MultiProgram> plainBlendProgram_;  // "blend" without the mask arithmetic, when no mask limits
+    CompositeState composite_;  // what the last composite mixed by; the screen pass draws with it
     GLContext* m_context = nullptr;  // the application's one context
     GLLayer* layer_ = nullptr;       // the GL view's layer, owned by the view
     int m_backingWidth = -1;

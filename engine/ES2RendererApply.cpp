@@ -33,7 +33,7 @@ void ES2Renderer::apply() {
     }
     if (!bufferUIImage) return;
     setImage(bufferUIImage, false);
-    workingImageFile_.write(bufferUIImage);
+    keepWorkingImage(bufferUIImage, "applied edit");
 }
 
 void ES2Renderer::saveImage(View* view) {
@@ -56,22 +56,23 @@ void ES2Renderer::setSecondImage(const PhotoPtr& photo) {
         return w > 0 && h > 0 ? photo->decodeAtLeast(w, h) : photo->decodeWithin(maxSide);
     };
     std::weak_ptr<bool> alive = aliveToken_;
-    if (!WorkerThread::start([this, alive, file = workingImageFile_, decodePhoto] {
-            myMethod(this, alive, file, decodePhoto);
+    if (!WorkerThread::start([this, alive, source = workingImage_, decodePhoto] {
+            myMethod(this, alive, source, decodePhoto);
         }))
         showSpinnerRender = false;
     render();
 }
 
-// On the worker: reads only the working-image file and the photo; the result goes back through the main queue,
-// and is dropped there when the renderer has gone meanwhile.
-void ES2Renderer::myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const WorkingImageFile& file,
+// On the worker: reads only the working image as it was when the photo came (an image no one changes) and the
+// photo; the result goes back through the main queue, and is dropped there when the renderer has gone meanwhile.
+void ES2Renderer::myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const ImagePtr& source,
                            const ImageLoader& decodePhoto) {
     ImagePtr result;
-    if (ColorTransferFunction transfer = installedColorTransfer())
-        result = transfer([&file] { return file.read(); }, decodePhoto);
+    ColorTransferFunction transfer = installedColorTransfer();
+    if (!source || !transfer)
+        logLine("Colour transfer skipped: no working image or no transfer installed");
     else
-        logLine("Colour transfer skipped: no transfer installed");
+        result = transfer([source] { return source; }, decodePhoto);
     RunLoop::main().post([renderer, alive, result] {
         if (alive.lock()) renderer->doneLoading(result);
     });

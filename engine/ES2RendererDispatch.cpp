@@ -48,7 +48,7 @@ bool ES2Renderer::loadShaders(std::optional<std::string_view> name, View* parent
                 resetView();
                 break;
             case EffectExtra::Crop:
-                if (parentView_) parentView_->cropMode(workingImageFile_.read());
+                if (parentView_) parentView_->cropMode(workingImage_);
                 isCroping = true;
                 break;
             case EffectExtra::Match:

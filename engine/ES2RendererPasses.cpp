@@ -124,58 +124,89 @@ void ES2Renderer::renderDouble(bool /*flag*/, int pass) {
     if (!first) std::swap(preOpacityTexture_, passTexture_);
 }
 
-void ES2Renderer::renderOpacity(bool final) {
-    m_context->makeCurrent();
-    UpdateGeometry();
-    if (!hasPicture()) {
-        if (final) bufferUIImage = nullptr;  // nothing to read back
-        render();
+GLTexture* ES2Renderer::brushMaskTexture() const {
+    BrushMaskModel* brush = brushMaskManagerView_ ? brushMaskManagerView_->brushMaskManager() : nullptr;
+    return brush ? brush->maskTexture() : nullptr;
+}
+
+CompositeState ES2Renderer::compositeState(bool final) const {
+    CompositeState c;
+    c.opacity = m_program ? m_program->getOpacity() : 0.0f;
+    // The brush mode before the brush panel has a mask takes the shapes: it would sample nothing.
+    if (usingBrushmasking == 1.0f && brushMaskTexture()) {
+        c.limit = CompositeState::Limit::Brush;
+        c.invertBrush = brushMaskManagerView_->modeMask();
+        return c;
+    }
+    ShapeMaskModel* shapes = maskManagerView_ ? maskManagerView_->maskManager() : nullptr;
+    if (!shapes) return c;
+    float* block = c.maskData.Pointer();
+    c.selectedMask = static_cast<float>(shapes->getMasks(block));
+    // With no mask there is nothing to limit the effect or to outline: the plain mix.
+    if (block[2] < 0 && block[6] < 0 && block[10] < 0 && block[14] < 0) return c;
+    c.limit = CompositeState::Limit::Shapes;
+    c.invertShapes = maskManagerView_->modeMask();
+    c.drawMask = maskManagerView_->showMask() && !final;  // outlines never reach a read-back
+    return c;
+}
+
+void ES2Renderer::drawComposite(const CompositeState& c, const mat4& modelview, const mat4& projection) {
+    GLTexture* brushMask = c.limit == CompositeState::Limit::Brush ? brushMaskTexture() : nullptr;
+    const bool limited = brushMask || c.limit == CompositeState::Limit::Shapes;
+    if (!limited && (c.opacity <= 0.0f || c.opacity >= 1.0f)) {
+        // The mix at an end is one of the two pictures as it is: drawn with one texture read instead of two.
+        non_program->useProgram();
+        bindTexture(c.opacity >= 1.0f ? preOpacityTexture_ : bufferTexture_, 0);
+        non_program->setUniform("heroTexture", 0);
+        setMatrices(*non_program, modelview, projection);
+        drawElements();
         return;
     }
-    const float opacity = m_program ? m_program->getOpacity() : 0.0f;
-    beginOffscreen(presentTexture_.get(), true);
+    // Without a limit the plain mix gives the same pixels without paying for the mask arithmetic.
+    MultiProgram& p = limited || plainBlendProgram_->programId() == 0 ? *blend_program : *plainBlendProgram_;
     bindTexture(bufferTexture_, 0);
     bindTexture(preOpacityTexture_, 1);
-
-    const float W = static_cast<float>(imageWidth), H = static_cast<float>(imageHeight);
-    BrushMaskModel* brush = brushMaskManagerView_ ? brushMaskManagerView_->brushMaskManager() : nullptr;
-    GLTexture* brushMask = brush ? brush->maskTexture() : nullptr;
-    // Shapes; also the brush mode before the brush panel has a mask, which would sample nothing.
-    const bool brushing = usingBrushmasking == 1.0f && brushMask;
-    mat4 masks;  // the mask block, uploaded as the matrix "maskData"
-    float* block = masks.Pointer();
-    std::fill(block, block + 16, -1.0f);
-    int selected = -1;
-    if (ShapeMaskModel* shapes = !brushing && maskManagerView_ ? maskManagerView_->maskManager() : nullptr)
-        selected = shapes->getMasks(block);
-    const bool anyShape = block[2] >= 0 || block[6] >= 0 || block[10] >= 0 || block[14] >= 0;
-    // With nothing to limit it (and so nothing to outline) the composite is the plain mix.
-    const bool limited = brushing || anyShape || !plainBlendProgram_ || plainBlendProgram_->programId() == 0;
-
-    MultiProgram& p = limited ? *blend_program : *plainBlendProgram_;
     p.useProgram();
     p.putValues();
+    p.setUniform("heroTexture", 0);
     p.setUniform("curveTexture", 1);
-    p.setUniform("opacity", opacity);
-    if (brushing) {
-        brushMask->bindToTextureUnit(GL_TEXTURE2);
-        p.setUniform("useBrush", 1.0f);
-        p.setUniform("maskTexture", 2);
-        p.setUniform("invertBrush", brushMaskManagerView_->modeMask() ? 1.0f : 0.0f);
-    } else if (limited) {
-        // Outlines never reach a read-back.
-        p.setUniform("drawMask", maskManagerView_ && maskManagerView_->showMask() && !final ? 1.0f : 0.0f);
-        p.setUniform("useBrush", 0.0f);
-        p.setUniform("ratio", W > 0 ? H / W : 1.0f);
-        p.setUniform("invert", maskManagerView_ && maskManagerView_->modeMask() ? 1.0f : 0.0f);
-        p.setUniform("maskData", masks);
-        p.setUniform("selectedMask", static_cast<float>(selected));
+    p.setUniform("opacity", c.opacity);
+    if (&p == blend_program.get()) {
+        if (brushMask) {
+            brushMask->bindToTextureUnit(GL_TEXTURE2);
+            p.setUniform("maskTexture", 2);
+        }
+        p.setUniform("useBrush", brushMask ? 1.0f : 0.0f);
+        p.setUniform("invertBrush", c.invertBrush ? 1.0f : 0.0f);
+        p.setUniform("drawMask", c.drawMask ? 1.0f : 0.0f);
+        p.setUniform("ratio", static_cast<float>(imageHeight) / static_cast<float>(imageWidth));
+        p.setUniform("invert", c.invertShapes ? 1.0f : 0.0f);
+        p.setUniform("maskData", c.maskData);
+        p.setUniform("selectedMask", c.selectedMask);
     }
+    setMatrices(p, modelview, projection);
+    drawElements();
+}
 
-    drawOffscreen(p, mat4::Scale(W, H, 0));
-    if (final) bufferUIImage = FrameBufferUtils::CreateImageFromFramebuffer(imageWidth, imageHeight);
-    FrameBufferUtils::Unbind(m_snapshotFrameBuffer);
+void ES2Renderer::renderOpacity(bool final) {
+    m_context->makeCurrent();
+    composite_ = compositeState(final);
+    // On screen the screen pass draws the composite at the screen's size; only a final render, whose pixels
+    // leave the GPU, composites the whole image.
+    if (final) bufferUIImage = renderComposite();
     render();
+}
+
+ImagePtr ES2Renderer::renderComposite() {
+    if (!hasPicture()) return nullptr;  // nothing to read back
+    m_context->makeCurrent();
+    UpdateGeometry();
+    beginOffscreen(presentTexture_.get(), true);
+    const float W = static_cast<float>(imageWidth), H = static_cast<float>(imageHeight);
+    drawComposite(composite_, mat4::Scale(W, H, 0), ortho(W, H));
+    ImagePtr composite = FrameBufferUtils::CreateImageFromFramebuffer(imageWidth, imageHeight);
+    FrameBufferUtils::Unbind(m_snapshotFrameBuffer);
+    return composite;
 }
 
 void ES2Renderer::render() {
@@ -186,23 +217,24 @@ void ES2Renderer::render() {
     glViewport(0, 0, viewWidth * retina, viewHeight * retina);
     clearTarget();
 
+    const float vw = static_cast<float>(viewWidth), vh = static_cast<float>(viewHeight);
+    const mat4 projection = ortho(vw, vh);
+    if (hasPicture()) {
+        // The last composite's mix of the working image and the effect's result, drawn straight at the
+        // screen's resolution through the zoom and the pan.
+        const float s = zoomInView / zoomImage;
+        const float w = static_cast<float>(imageWidth) / s, h = static_cast<float>(imageHeight) / s;
+        drawComposite(composite_, scaleThenTranslate(w, h, (vw - w) / 2 + xImage, (vh - h) / 2 - yImage),
+                      projection);
+    }
+
     MultiProgram& p = *non_program;
     p.useProgram();
-    bindTexture(presentTexture_, 0);
-    const float vw = static_cast<float>(viewWidth), vh = static_cast<float>(viewHeight);
-    const float s = zoomInView / zoomImage;
-    const float w = static_cast<float>(imageWidth) / s, h = static_cast<float>(imageHeight) / s;
-    const mat4 projection = ortho(vw, vh);
-    const mat4 picture = scaleThenTranslate(w, h, (vw - w) / 2 + xImage, (vh - h) / 2 - yImage);
-    setMatrices(p, picture, projection);
-    drawElements();
-
     bindTexture(spinTexture_, 0);
     if (showSpinnerRender) {
         const float ox = static_cast<float>((viewWidth - 200) / 2);
         const float oy = (vh - 160) / 2;
-        const mat4 overlay = scaleThenTranslate(200, 160, ox, oy);
-        setMatrices(p, overlay, projection);
+        setMatrices(p, scaleThenTranslate(200, 160, ox, oy), projection);
         drawElements();
     }
     glBindRenderbuffer(GL_RENDERBUFFER, renderBuffer);

@@ -11,21 +11,18 @@ namespace vl {
 
 WorkingImageFile WorkingImageFile::inDocuments() { return WorkingImageFile(paths::documentsDir()); }
 
-bool WorkingImageFile::write(const ImagePtr& image) const {
-    if (!image) {
-        logLine("Working-image file not written: no image");
+bool WorkingImageFile::write(const ImagePtr& image, std::string* error) const {
+    auto fail = [&](const std::string& why) {
+        logLine("Working-image file not written: " + path() + ": " + why);
+        if (error) *error = why;
         return false;
-    }
-    if (!paths::ensureDirectory(folder_)) {
-        logLine("Working-image file not written: no folder " + folder_);
-        return false;
-    }
+    };
+    if (!image) return fail("no image");
+    if (!paths::ensureDirectory(folder_)) return fail("its folder cannot be made");
     const std::vector<uint8_t> jpeg = JPEGEncoder::encode(*image, 1.0);
-    std::string error = "the picture could not be encoded";
-    if (jpeg.empty() || !paths::writeFileAtomically(path(), jpeg.data(), jpeg.size(), &error)) {
-        logLine("Working-image file not written: " + path() + ": " + error);
-        return false;
-    }
+    if (jpeg.empty()) return fail("the picture could not be encoded");
+    std::string reason;
+    if (!paths::writeFileAtomically(path(), jpeg.data(), jpeg.size(), &reason)) return fail(reason);
     return true;
 }
 

@@ -20,8 +20,9 @@ public:
     const std::string& folder() const { return folder_; }
     std::string path() const { return folder_ + "/" + kName; }
 
-    // Creates the folder when needed; false and a log line when the file cannot be written.
-    bool write(const ImagePtr& image) const;
+    // Creates the folder when needed; false, a log line and the reason in error when the file cannot be written
+    // (the file there before then stays as it was).
+    bool write(const ImagePtr& image, std::string* error = nullptr) const;
     // Null when there is no file or it cannot be read.
     ImagePtr read() const;
 

@@ -1,7 +1,8 @@
 // storage: enciphered
-// SATURATE: tone controls on luma (Darkest = the black end, Gamma = the midtones, Brightness = the upper
-// tones) that carry the colour along: chroma follows the luma change, so brighter tones grow richer
-// instead of washing out, and darker ones keep their hue.
+// SATURATE: tone controls on luma that carry the colour along, one job each: Darkest the shadows and the black
+// end, Gamma the midtones with black and white held, Brightness the whole range (the black point rises as it
+// goes up, the white point sinks as it goes down). Chroma follows the luma change, so brighter tones grow
+// richer instead of washing out, and darker ones keep their hue.
 precision highp float;
 
 varying vec2 TextureCoord;
@@ -23,7 +24,9 @@ void main() {
     // darkening the midtones does not crush the shadows into black.
     float k = exp2(gamma);
     float y2 = y1 / max(y1 + (1.0 - y1) * k, 1e-6);
-    float y3 = y2 + 0.7 * bright * y2 * (1.0 - y2);
+    // A straight remap of the range: up to [lift, 1], down to [0, 1 + lift]; every tone moves, none clips.
+    float lift = 0.3 * bright;
+    float y3 = y2 * (1.0 - abs(lift)) + max(lift, 0.0);
 
     // The offset keeps near-black noise from turning into coloured speckles when shadows are lifted.
     float follow = (y3 + 0.1) / (y + 0.1);

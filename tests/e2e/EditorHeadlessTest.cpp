@@ -227,6 +227,24 @@ TEST_F(EditorHeadlessTest, AnAppliedEffectIsInTheFileAndTheSavedPicture) {
     EXPECT_LT(meanDifference(*after, *picture), 3.0);
 }
 
+TEST_F(EditorHeadlessTest, AnEditWhoseFileCannotBeWrittenIsToldAndStillSaved) {
+    EditorRun opened = run("import-photo.txt");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    ImagePtr before = ImageDecoder::decodeFile(workingImageFile().string());
+    ASSERT_TRUE(before);
+    // A folder in the file's place: no write replaces it.
+    fs::remove(workingImageFile());
+    fs::create_directories(workingImageFile() / "blocker");
+
+    EditorRun edited = run("unkept-edit.txt");
+    ASSERT_EQ(edited.status, 0) << edited.output;
+    std::vector<fs::path> saved = album();
+    ASSERT_EQ(saved.size(), 1u);
+    ImagePtr picture = ImageDecoder::decodeFile(saved[0].string());
+    ASSERT_TRUE(picture);
+    EXPECT_LT(meanDifference(*before, *picture, true), 3.0) << "the album holds the mirrored photo";
+}
+
 TEST_F(EditorHeadlessTest, AnEffectLimitedByADraggedMaskChangesThePictureInsideTheCircleOnly) {
     EditorRun opened = run("import-photo.txt");
     ASSERT_EQ(opened.status, 0) << opened.output;
@@ -405,7 +423,8 @@ TEST_F(EditorHeadlessTest, ABlendedPhotoPickedInTheGridIsMultipliedOverThePictur
 }
 
 // MATCH with a photo picked in its popover's grid: the file is the working image recoloured by the colour
-// transfer towards the photo, as the transfer's own reference computes it.
+// transfer towards the photo, as the transfer's own reference computes it. The worker recolours the picture held
+// in memory, of which the file before is a JPEG copy; the transfer's stretch of each channel widens JPEG's steps.
 TEST_F(EditorHeadlessTest, AMatchedPhotoPickedInTheGridRecoloursThePicture) {
     ImagePtr before, after;
     ASSERT_NO_FATAL_FAILURE(importThenRun("match-photo.txt", before, after));
@@ -414,7 +433,7 @@ TEST_F(EditorHeadlessTest, AMatchedPhotoPickedInTheGridRecoloursThePicture) {
     ASSERT_TRUE(matched);
     const Steps s = stepsFrom(*before, *after, pixelsOf(*matched));
     EXPECT_LT(s.mean, 1.5) << "not the colour transfer of the two photos";
-    EXPECT_LE(s.worst, 10);
+    EXPECT_LE(s.worst, 16);
     EXPECT_GT(s.changed, 10.0) << "the picture did not change";
 }
 

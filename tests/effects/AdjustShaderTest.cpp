@@ -233,6 +233,44 @@ TEST_F(AdjustShaderTest, VibranceSparesSkinAndSaturatedColoursButLiftsMutedOnes)
         EXPECT_NEAR(adjust::luma(colourAt(*out, x, 0)), adjust::luma(colours[x]), 2 / 255.0) << "colour " << x;
 }
 
+// SATURATE's three sliders, each at both ends, on a grey ramp: Brightness moves the whole range (its black point
+// up, its white point down), Darkest the shadows and leaves the highlights, Gamma the midtones with black and white
+// held. How far each grey level must move, or at most may move, in 0..1.
+TEST_F(AdjustShaderTest, SaturatesSlidersEachDoTheirOwnJob) {
+    const double levels[] = {0, 0.15, 0.5, 0.85, 1};
+    struct Job {
+        const char* uniform;
+        double value;           // "gamma" arrives negated: -1 is its slider's right end
+        double least[5];        // signed change each level must reach (0: no demand)
+        double most[5];         // the largest change each level may have
+    };
+    const Job jobs[] = {
+        {"bright", 1, {0.25, 0.2, 0.12, 0.03, 0}, {1, 1, 1, 1, 0.005}},
+        {"bright", -1, {0, -0.03, -0.12, -0.2, -0.25}, {0.005, 1, 1, 1, 1}},
+        {"dark", 1, {0.2, 0.1, 0, 0, 0}, {1, 1, 0.1, 0.01, 0.005}},
+        {"dark", -1, {0, -0.05, 0, 0, 0}, {0.005, 1, 0.1, 0.02, 0.005}},
+        {"gamma", -1, {0, 0, 0.1, 0, 0}, {0.005, 1, 1, 1, 0.005}},
+        {"gamma", 1, {0, 0, -0.1, 0, 0}, {0.005, 1, 1, 1, 0.005}},
+    };
+    std::vector<Rgb> greys;
+    for (double g : levels) greys.push_back({g, g, g});
+    const ImagePtr row = colourRow(greys);
+    for (const Job& job : jobs) {
+        const ImagePtr out = runAdjustShader("xsaturate", *row, {{job.uniform, job.value}});
+        ASSERT_NE(out, nullptr);
+        for (int i = 0; i < 5; ++i) {
+            const double change = colourAt(*out, i, 0).g - levels[i];
+            SCOPED_TRACE(std::string(job.uniform) + "=" + std::to_string(job.value) + ", grey " +
+                         std::to_string(levels[i]) + " moved by " + std::to_string(change));
+            if (job.least[i] != 0) {
+                const double wanted = job.least[i] > 0 ? change : -change;  // the change in the demanded direction
+                EXPECT_GE(wanted, std::abs(job.least[i]));
+            }
+            EXPECT_LE(std::abs(change), job.most[i]);
+        }
+    }
+}
+
 TEST_F(AdjustShaderTest, ExposureCountsStopsInLinearLightAndContrastPivotsOnMidGrey) {
     ImagePtr grey = solidImage(4, 4, {128, 128, 128, 255});
     ImagePtr white = solidImage(4, 4, {255, 255, 255, 255});

@@ -330,7 +330,7 @@ TEST_F(SecondImageEffectsTest, MatchPickShowsThePhotoAndRecoloursThePictureThrou
     // The photo as the worker decodes it: at the working size, proportions kept (the statistics are all it gives).
     const ImagePtr photo = Photo::open((library / "coffee.png").string())->decodeAtLeast(160, 120);
     ASSERT_LT(photo->pixelWidth(), 400) << "decoded whole";
-    const ImagePtr expected = reference::colorTransferReference(*r->workingImageFile().read(), *photo);
+    const ImagePtr expected = reference::colorTransferReference(*r->workingImage(), *photo);
     EXPECT_TRUE(imagesNear(*expected, *auxiliary(160, 120), 1));
     EXPECT_TRUE(imagesNear(*expected, *composite(), 2)) << "at Feature 0 MATCH shows the transfer result";
 }

@@ -1,6 +1,10 @@
+#include <sys/resource.h>
+
 #include <atomic>
+#include <csignal>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 #include "RendererTestFixture.h"
 #include "engine/ColorMatchDelegate.h"
@@ -184,27 +188,140 @@ TEST_F(ApplyTest, TwoPhotosInQuickSuccessionLeaveTheLaterFinishersResult) {
     installEffectDispatch();
 }
 
-TEST_F(ApplyTest, TransferRecoloursTheWorkingImageFileTowardsThePhoto) {
+TEST_F(ApplyTest, TransferRecoloursTheWorkingImageTowardsThePhoto) {
     RunLoop::main().useVirtualClock(true);
     ImagePtr photo = solidImage(50, 50, {200, 120, 40, 255});
     r->setSecondImage(Photo::fromImage(photo, "photo"));
     ASSERT_TRUE(WorkerThread::waitForAll(10));
     RunLoop::main().runPending();
-    const WorkingImageFile file = r->workingImageFile();
-    ImagePtr expected = installedColorTransfer()([file] { return file.read(); }, [photo] { return photo; });
+    ImagePtr expected = installedColorTransfer()([this] { return picture; }, [photo] { return photo; });
     EXPECT_TRUE(imagesNear(*expected, *readTexture(*r->bufferSecondTexture(), 400, 300), 1));
     EXPECT_FALSE(r->getShowSpinnerRender());
 }
 
-TEST_F(ApplyTest, TransferWithoutAWorkingImageFileTurnsTheOverlayOffAndKeepsTheTexture) {
+TEST_F(ApplyTest, TransferBeforeAnyPictureTurnsTheOverlayOffAndKeepsTheTexture) {
     RunLoop::main().useVirtualClock(true);
-    std::filesystem::remove(documentsFile());
-    ImagePtr before = readTexture(*r->bufferSecondTexture(), 400, 300);
-    r->setSecondImage(Photo::fromImage(picture, "picture"));
+    auto bare = EAGLView::create(Rect(0, 42, 320, 416), {640, 960}, WorkingImageFile(home_.string()));
+    bare->layoutSubviews();
+    ES2Renderer& renderer = *bare->renderer();
+    const std::shared_ptr<GLTexture> before = renderer.bufferSecondTexture();
+    renderer.setSecondImage(Photo::fromImage(picture, "picture"));
     ASSERT_TRUE(WorkerThread::waitForAll(10));
     RunLoop::main().runPending();
-    EXPECT_FALSE(r->getShowSpinnerRender());
-    EXPECT_TRUE(imagesNear(*before, *readTexture(*r->bufferSecondTexture(), 400, 300), 0));
+    EXPECT_FALSE(renderer.getShowSpinnerRender());
+    EXPECT_EQ(before, renderer.bufferSecondTexture());
+}
+
+// Every file written while it lives stops at a kilobyte, as on a full disk: the write fails part-way.
+class FullDisk {
+public:
+    FullDisk() {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);  // the write then fails instead of ending the process
+        rlimit limit = previous_;
+        limit.rlim_cur = 1024;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
+// A non-empty folder in the working-image file's place, which no rename replaces.
+class FolderInTheWay {
+public:
+    explicit FolderInTheWay(std::string path) : path_(std::move(path)) {
+        std::filesystem::remove(path_);
+        std::filesystem::create_directories(path_ + "/blocker");
+    }
+    ~FolderInTheWay() { std::filesystem::remove_all(path_); }
+    FolderInTheWay(const FolderInTheWay&) = delete;
+    FolderInTheWay& operator=(const FolderInTheWay&) = delete;
+
+private:
+    std::string path_;
+};
+
+// The working image as the colour transfer receives it.
+struct SourceSeen {
+    static inline ImagePtr source;
+    static ImagePtr run(const ImageLoader& s, const ImageLoader&) {
+        source = s();
+        return source;
+    }
+};
+
+// Open, mirror and apply, crop and apply, then recolour, while the working-image file cannot be written: each
+// failed write is told, the picture stays what was applied, and the crop and the transfer start from it.
+TEST_F(ApplyTest, AnEditWhoseFileCannotBeWrittenIsToldAndStaysTheWorkingImage) {
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "a full disk" : "a folder in the file's place");
+        r->openImage(picture, true);
+        links.alerts.clear();
+        const ImagePtr mirrored = makeImage(400, 300, [&](int x, int y) {
+            const uint8_t* p = picture->pixel(399 - x, y);
+            return Rgba{p[0], p[1], p[2], p[3]};
+        });
+        r->setEffect("FLIP", nullptr);
+        {
+            std::optional<FullDisk> disk;
+            std::optional<FolderInTheWay> folder;
+            if (full)
+                disk.emplace();
+            else
+                folder.emplace(documentsFile());
+            r->apply();
+            ASSERT_EQ(links.alerts.size(), 1u);
+            EXPECT_EQ(links.alerts[0].title, "Edit Not Kept");
+            const std::string& message = links.alerts[0].message;
+            EXPECT_NE(message.find("applied edit could not be written"), std::string::npos) << message;
+            EXPECT_EQ(message.find("()"), std::string::npos) << "a reason is given: " << message;
+            if (full) {
+                EXPECT_NE(message.find("File too large"), std::string::npos) << message;
+            }
+            EXPECT_TRUE(imagesNear(*mirrored, *r->workingImage(), 1));
+            EXPECT_TRUE(imagesNear(*mirrored, *present(), 1));
+
+            r->setEffect("CROP", nullptr);
+            auto& crop = dynamic_cast<CropView&>(*view->cropView());
+            EXPECT_TRUE(imagesNear(*mirrored, *crop.image(), 1)) << "the crop shows the applied picture";
+            crop.setCropRectInImage(Rect(0, 0, 200, 120));
+            r->apply();
+            EXPECT_EQ(links.alerts.size(), 2u);
+
+            installColorTransfer(SourceSeen::run);
+            r->setSecondImage(Photo::fromImage(picture, "picture"));
+            ASSERT_TRUE(WorkerThread::waitForAll(10));
+            RunLoop::main().runPending();
+            installEffectDispatch();
+        }
+        // The crop of the mirrored picture; a file that took no more data is as it was before, never half written.
+        const ImagePtr cropped = makeImage(200, 120, [&](int x, int y) {
+            const uint8_t* p = mirrored->pixel(x, y);
+            return Rgba{p[0], p[1], p[2], p[3]};
+        });
+        EXPECT_TRUE(imagesNear(*cropped, *r->workingImage(), 1));
+        ASSERT_NE(SourceSeen::source, nullptr);
+        EXPECT_TRUE(imagesNear(*cropped, *SourceSeen::source, 1)) << "the transfer recolours the applied picture";
+        if (full) {
+            const ImagePtr file = fileImage();
+            ASSERT_NE(file, nullptr);
+            EXPECT_TRUE(imagesNear(*picture, *file, 6));
+        }
+
+        // Once the file can be written again, the next apply keeps the picture there.
+        r->apply();
+        EXPECT_EQ(links.alerts.size(), 2u);
+        ASSERT_NE(fileImage(), nullptr);
+        EXPECT_TRUE(imagesNear(*cropped, *fileImage(), 6));
+    }
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(RendererTest, OpeningReplacesTheWorkingImageFileAsAWhole) {
         EXPECT_EQ(entry.path().filename(), "Vistelune") << "nothing is left beside the file";
 }
 
-TEST_F(RendererTest, AFailedFileWriteIsLoggedAndThePictureStaysOpen) {
+TEST_F(RendererTest, AFailedFileWriteIsToldAndThePictureStaysOpen) {
     // A non-empty folder in the file's place: the rename cannot replace it.
     std::filesystem::create_directories(documentsFile() + "/blocker");
     std::vector<std::string> lines;
@@ -114,9 +114,39 @@ TEST_F(RendererTest, AFailedFileWriteIsLoggedAndThePictureStaysOpen) {
 
     EXPECT_EQ(imageWidth, 32);
     EXPECT_TRUE(imagesNear(*photo, *present()));
+    EXPECT_TRUE(imagesNear(*photo, *r->workingImage()));
     bool logged = false;
     for (const std::string& line : lines) logged |= line.find("Working-image file not written") != std::string::npos;
     EXPECT_TRUE(logged);
+    ASSERT_EQ(links.alerts.size(), 1u);
+    EXPECT_EQ(links.alerts[0].title, "Edit Not Kept");
+    EXPECT_NE(links.alerts[0].message.find("opened picture could not be written"), std::string::npos)
+        << links.alerts[0].message;
+}
+
+// A photo with transparency becomes an opaque working image laid on white, the same on screen, in the working
+// image, in its file and in what a final render hands on.
+TEST_F(RendererTest, TransparencyIsLaidOnWhiteWhenAPhotoOpens) {
+    // Thirds: clear, blue at half coverage (premultiplied), opaque red.
+    const Rgba thirds[3] = {{0, 0, 0, 0}, {0, 0, 128, 128}, {255, 0, 0, 255}};
+    const Rgba expected[3] = {{255, 255, 255, 255}, {127, 127, 255, 255}, {255, 0, 0, 255}};
+    r->openImage(makeImage(96, 48, [&](int x, int) { return thirds[x / 32]; }), true);
+    ImagePtr file = ImageDecoder::decodeFile(documentsFile());
+    ASSERT_NE(file, nullptr);
+    r->renderImage(true);
+    // A picture smaller than the view is shown at one point a pixel, centred: x 112 to 208, y 184 to 232.
+    const ImagePtr frame = screen();
+    for (int third = 0; third < 3; ++third) {
+        SCOPED_TRACE(third);
+        const int x = 16 + 32 * third, y = 24;
+        const uint8_t* onScreen = frame->pixel((112 + x) * 2, (184 + y) * 2);
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(r->workingImage()->pixel(x, y)[c], expected[third][c]);
+            EXPECT_NEAR(r->lastReadBack()->pixel(x, y)[c], expected[third][c], 1);
+            EXPECT_NEAR(file->pixel(x, y)[c], expected[third][c], 2);
+            EXPECT_NEAR(onScreen[c], expected[third][c], 1);
+        }
+    }
 }
 
 TEST_F(RendererTest, OpeningKeepsOrResetsZoomAndPan) {

@@ -114,6 +114,18 @@ public:
     float brushSize() const override { return size; }
 };
 
+// The editor's links, with the alerts recorded instead of shown.
+class RecordingLinks : public EditorLinks {
+public:
+    struct Alert {
+        std::string title, message;
+    };
+    std::vector<Alert> alerts;
+    void alert(const std::string& title, const std::string& message, const std::string&) override {
+        alerts.push_back({title, message});
+    }
+};
+
 class RendererTest : public GLTest {
 protected:
     void SetUp() override {
@@ -140,7 +152,8 @@ protected:
     // The last presented frame of the GL view: 640 x 832 pixels, top row first.
     ImagePtr screen() { return view->layer().contents(); }
     ImagePtr preOpacity() { return readTexture(*r->preOpacityTexture(), imageWidth, imageHeight); }
-    ImagePtr present() { return readTexture(*r->presentTexture(), imageWidth, imageHeight); }
+    // The last composite at the image's size: what the screen shows, as a final render would bake it.
+    ImagePtr present() { return r->renderComposite(); }
 
     // Installs the dispatch table plus test rows after the real ones.
     static void addRows(std::vector<EffectRow> extra) {
@@ -152,7 +165,7 @@ protected:
     }
 
     std::filesystem::path home_;
-    EditorLinks links;
+    RecordingLinks links;
     std::shared_ptr<EAGLView> view;
     ES2Renderer* r = nullptr;
 };

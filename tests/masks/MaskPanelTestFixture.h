@@ -137,10 +137,10 @@ protected:
     }
     int presents() const { return static_cast<int>(paintingAtPresent.size()); }
 
-    // The working image, the effect result and the composite as the renderer holds them.
+    // The working image and the effect result as the renderer holds them, and the last composite at the image's size.
     ImagePtr working() { return readTexture(*r->bufferTexture(), imageWidth, imageHeight); }
     ImagePtr effect() { return readTexture(*r->preOpacityTexture(), imageWidth, imageHeight); }
-    ImagePtr composite() { return readTexture(*r->presentTexture(), imageWidth, imageHeight); }
+    ImagePtr composite() { return r->renderComposite(); }
     ImagePtr paintedMask() {
         return readTexture(*brush->brushMaskManager()->maskTexture(), imageWidth, imageHeight);
     }

@@ -121,7 +121,8 @@ Rgb saturate(Rgb c, double bright, double dark, double gamma) {
     double toned = y + dark * shadow;
     const double bias = std::pow(2.0, gamma);
     toned = toned / (toned + (1 - toned) * bias);
-    toned = brighten(toned, bright);
+    const double lift = 0.3 * bright;
+    toned = toned * (1 - std::abs(lift)) + std::max(lift, 0.0);
     double follow = (toned + 0.1) / (y + 0.1);
     return toRgb(intoGamut(regrey(v, y, toned, follow), toned, v, y));
 }
