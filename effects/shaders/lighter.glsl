@@ -1,6 +1,7 @@
 // storage: enciphered
-// FLATED, fourth preset: light and airy. The softened picture is lifted towards white in pastel colour and cut
-// into a few pale bands, with fine blue-grey outlines. The Feature slider sets how far it is lifted.
+// FLATED, fourth preset: light and airy. The softened picture is cut into a few bands, its mid-tones and
+// shadows opened up on a high-key curve (blacks only a little lifted, so it keeps its depth) in pastel
+// colour, with fine blue-grey outlines. The Feature slider sets how far it is opened.
 precision highp float;
 
 varying vec2 TextureCoord;
@@ -14,11 +15,11 @@ uniform float radius;
 
 void main() {
     readNeighbourhood();
-    float lift = mix(0.25, 0.5, clamp(radius, 0.0, 1.0));
+    float open = mix(0.35, 0.6, clamp(radius, 0.0, 1.0));
     float y = luma(flatSoft);
-    float banded = quantise(y, 4.0, 0.15);
-    vec3 pastel = vec3(banded) + (flatSoft - vec3(y)) * 0.8;
-    vec3 colour = 1.0 - (1.0 - clamp(pastel, 0.0, 1.0)) * (1.0 - lift);
+    float banded = quantise(y, 5.0, 0.15);
+    float high = 0.06 + 0.94 * pow(banded, 1.0 - open);
+    vec3 colour = clamp(vec3(high) + (flatSoft - vec3(y)) * 0.75, 0.0, 1.0);
     float ink = smoothstep(0.12, 0.35, flatEdge);
     gl_FragColor = vec4(mix(colour, vec3(0.45, 0.5, 0.58), 0.7 * ink), 1.0);
 }

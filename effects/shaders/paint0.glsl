@@ -35,21 +35,19 @@ void wedge(vec3 a, float la, vec3 b, float lb) {
 void main() {
     vec2 reach = brush * pictureUnit();
     centre = texture2D(heroTexture, TextureCoord).rgb;
-    // A ring of five, every other one a little nearer, so the disc is covered more evenly.
-    vec3 r0 = texture2D(heroTexture, TextureCoord + reach * vec2(1.0, 0.0)).rgb;
-    vec3 r1 = texture2D(heroTexture, TextureCoord + reach * vec2(0.216, 0.665)).rgb;
-    vec3 r2 = texture2D(heroTexture, TextureCoord + reach * vec2(-0.809, 0.588)).rgb;
-    vec3 r3 = texture2D(heroTexture, TextureCoord + reach * vec2(-0.566, -0.411)).rgb;
-    vec3 r4 = texture2D(heroTexture, TextureCoord + reach * vec2(0.309, -0.951)).rgb;
-    float l0 = luma(r0), l1 = luma(r1), l2 = luma(r2), l3 = luma(r3), l4 = luma(r4);
+    // A ring of four, every other one a little nearer, so the disc is covered more evenly.
+    vec3 r0 = texture2D(heroTexture, TextureCoord + reach * vec2(0.924, 0.383)).rgb;
+    vec3 r1 = texture2D(heroTexture, TextureCoord + reach * vec2(-0.271, 0.653)).rgb;
+    vec3 r2 = texture2D(heroTexture, TextureCoord + reach * vec2(-0.924, -0.383)).rgb;
+    vec3 r3 = texture2D(heroTexture, TextureCoord + reach * vec2(0.271, -0.653)).rgb;
+    float l0 = luma(r0), l1 = luma(r1), l2 = luma(r2), l3 = luma(r3);
     centreLuma = luma(centre);
     paint = vec3(0.0);
     weights = 0.0;
     wedge(r0, l0, r1, l1);
     wedge(r1, l1, r2, l2);
     wedge(r2, l2, r3, l3);
-    wedge(r3, l3, r4, l4);
-    wedge(r4, l4, r0, l0);
+    wedge(r3, l3, r0, l0);
     paint /= 3.0 * weights;
 
     // Dabs of few tones: the luma settles softly onto twelve levels, and the colour is a little richer, as
