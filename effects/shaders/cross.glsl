@@ -32,7 +32,9 @@ void main() {
     vec3 base = texture2D(heroTexture, TextureCoord).rgb;
     vec3 rays = vec3(0.0);
     for (int i = 0; i < steps; ++i) {
+        // Taps crowd near the pixel, where a ray is brightest, and spread out where it has faded.
         float s = (float(i) + start) / float(steps);
+        s *= s;
         float fade = (1.0 - s) * (1.0 - s);
         vec3 a = texture2D(heroTexture, TextureCoord + ray1 * s).rgb;
         vec3 b = texture2D(heroTexture, TextureCoord - ray1 * s).rgb;
@@ -41,6 +43,6 @@ void main() {
         rays += fade * (highlight(a) + highlight(b) + highlight(c) + highlight(d));
     }
     // Screened over the picture, the rays brighten without clipping.
-    vec3 glow = min(rays * (1.6 / float(steps)), 1.0);
+    vec3 glow = min(rays * (2.0 / float(steps)), 1.0);
     gl_FragColor = vec4(1.0 - (1.0 - base) * (1.0 - glow), 1.0);
 }

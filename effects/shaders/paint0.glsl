@@ -1,5 +1,5 @@
 // storage: enciphered
-// PAINTERLY, first preset: a Kuwahara-style paint. Around each pixel, five overlapping wedges of a brush-sized
+// PAINTERLY, first preset: a Kuwahara-style paint. Around each pixel, four overlapping wedges of a brush-sized
 // disc (the centre and two neighbouring taps of a ring) each give a mean colour, weighted by how even the wedge
 // is (the smooth weights of the generalised Kuwahara filter): the pixel takes the colour of the calmest side
 // of any edge, so the picture turns into flat dabs that keep their edges. Tones settled onto a few levels and
