@@ -59,12 +59,11 @@ PresetChooserMaker& chooserMaker() {
 }
 
 // The integer value of a decimal text as a person would read it: leading blanks and a sign allowed, digits
-// up to the first other character, 0 when there are none, clamped to the int range.
+// up to the first other character, 0 when there are none. Clamped to where a float holds every integer, so the
+// mode read back as an int is always the same number (a float near INT_MAX does not convert back to an int).
 int integerValue(const std::string& text) {
-    long v = std::strtol(text.c_str(), nullptr, 10);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
+    constexpr long kLimit = 1L << 24;
+    return static_cast<int>(std::clamp(std::strtol(text.c_str(), nullptr, 10), -kLimit, kLimit));
 }
 
 }  // namespace

@@ -79,9 +79,10 @@ void EAGLView::cropMode(const ImagePtr& image) {
         return;
     }
     RendererLinks* links = m_renderer->links();
-    const Rect f = frame();
-    const Rect area(f.origin.x, f.origin.y - 42, f.size.width, f.size.height);
-    std::shared_ptr<View> crop = links ? links->makeCropView(image, f.size) : nullptr;
+    // The crop view covers this view exactly, wherever the window's layout puts it (a fixed shift up by
+    // the toolbar's height would leave it a few points off when the toolbar's height changes).
+    const Rect area(0, 0, frame().size.width, frame().size.height);
+    std::shared_ptr<View> crop = links ? links->makeCropView(image, area.size) : nullptr;
     if (!crop) {
         logLine("Crop: no crop view");
         return;
@@ -89,8 +90,6 @@ void EAGLView::cropMode(const ImagePtr& image) {
     crop->setBackgroundColor(Color::black());
     const std::string bga = Bundle::pathForResource("bga.png", "");
     if (ImagePtr pattern = bga.empty() ? nullptr : ImageDecoder::decodeFile(bga)) crop->setBackgroundPattern(pattern);
-    // The rectangle of the superview taken in this view's own coordinates: with the GL view 42 points below
-    // the top of its superview, the crop view covers it exactly.
     crop->setFrame(area);
     insertSubview(crop, 0);
     cropView_ = crop.get();

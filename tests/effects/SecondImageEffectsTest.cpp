@@ -218,6 +218,9 @@ TEST_F(SecondImageEffectsTest, BlendLoadsTheBodyOfTheRowsGroupOfFive) {
         ASSERT_NE(blend->programId(), 0u);
         EXPECT_EQ(blend->fragmentShaderId(), fragmentShaderOf({"introb", bodies[row / 5]}));
     }
+    // A text from elsewhere, past any row (and past what an int holds), takes the last group's body.
+    blend->modePicked("99999999999");
+    EXPECT_EQ(blend->fragmentShaderId(), fragmentShaderOf({"introb", "blend4"}));
 }
 
 // The chooser's rows send file names: TEXTURES tiles the texture over the picture, GLASS takes it at its own size;

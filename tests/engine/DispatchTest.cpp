@@ -105,12 +105,18 @@ TEST_F(DispatchTest, CropPutsUpTheCropViewUntilTheNextChoice) {
     auto* crop = dynamic_cast<CropView*>(view->cropView());
     ASSERT_NE(crop, nullptr);
     EXPECT_EQ(view->subviews().front().get(), crop) << "the lowest subview";
-    EXPECT_EQ(crop->frame(), Rect(0, 0, 320, 416)) << "the GL view stands 42 points down: covered exactly";
+    EXPECT_EQ(crop->frame(), Rect(0, 0, 320, 416)) << "covered exactly";
 
     choose("FLIP");
     EXPECT_FALSE(r->getIsCroping());
     EXPECT_EQ(view->cropView(), nullptr);
     EXPECT_TRUE(view->subviews().empty());
+
+    // Under the window's 45-point toolbar the GL view stands 44 points down; the crop view still covers it.
+    view->setFrame(Rect(0, 44, 320, 416));
+    choose("CROP");
+    ASSERT_NE(view->cropView(), nullptr);
+    EXPECT_EQ(view->cropView()->frame(), Rect(0, 0, 320, 416));
 }
 
 TEST_F(DispatchTest, TheCropViewShowsTheWorkingImageFileAndAnswersThePartUnderItsRectangle) {
