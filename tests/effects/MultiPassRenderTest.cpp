@@ -364,5 +364,27 @@ TEST_F(MultiPassRenderTest, DrawingsKeepThePicturesTones) {
     }
 }
 
+// The cartoon and the poster cut tones and colours into steps; a near-grey picture (a faint warm tint, as of
+// clouds or a wall) must keep a faint tint, not break into blotches of colour where its channels fall on
+// different steps.
+TEST_F(MultiPassRenderTest, FlatLooksKeepNearGreysNearlyGrey) {
+    ImagePtr greys = makeImage(240, 160, [](int x, int y) {
+        const int v = 15 + x * 220 / 239 + (y / 16) % 2 * 8;
+        return Rgba{uint8_t(v + 4), uint8_t(v), uint8_t(v - 3), 255};
+    });
+    r->openImage(greys, true);
+    for (int row : {0, 1}) {
+        SCOPED_TRACE("FLATED preset row " + std::to_string(row));
+        ImagePtr look = render("FLATED", row);
+        int worst = 0;
+        for (int y = 0; y < look->pixelHeight(); ++y)
+            for (int x = 0; x < look->pixelWidth(); ++x) {
+                const uint8_t* p = look->pixel(x, y);
+                worst = std::max(worst, std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}));
+            }
+        EXPECT_LE(worst, 14) << "the picture's tint is 7 steps";
+    }
+}
+
 }  // namespace
 }  // namespace vl::test
