@@ -17,7 +17,7 @@ const float goldenAngle = 2.39996323;
 
 void main() {
     vec2 disc = (0.003 + 0.011 * clamp(radius, 0.0, 1.0)) * pictureUnit();
-    float turn = 6.2831853 * pixelNoise(gl_FragCoord.xy);
+    float turn = 6.2831853 * pixelHash(gl_FragCoord.xy);
     mat2 rotation = mat2(cos(turn), sin(turn), -sin(turn), cos(turn));
     vec3 sum = vec3(0.0);
     float total = 0.0;
