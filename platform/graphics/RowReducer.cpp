@@ -18,7 +18,7 @@ RowReducer::RowReducer(int width, int height, int factor)
 size_t RowReducer::bytesNeeded(int batch) const {
     const size_t stride = size_t(width_) * 4;
     size_t bytes = size_t(outWidth_) * size_t(outHeight_) * 4;
-    if (factor_ > 1) bytes += stride * size_t(std::max(batch, 1)) + size_t(outWidth_) * 4 * sizeof(uint32_t);
+    if (factor_ > 1) bytes += stride * size_t(std::max(batch, 1)) + stride * sizeof(uint32_t);
     return bytes;
 }
 
@@ -31,7 +31,7 @@ bool RowReducer::start(size_t workingBytes, int batch, std::string& error) {
     try {
         // Reserved, not filled: the pages are taken only as rows are written into them.
         out_.reserve(size_t(outWidth_) * size_t(outHeight_) * 4);
-        if (factor_ > 1) sums_.assign(size_t(outWidth_) * 4, 0);
+        if (factor_ > 1) sums_.assign(size_t(width_) * 4, 0);
     } catch (const std::bad_alloc&) {
         error = "out of memory for " + std::to_string(outWidth_) + " x " + std::to_string(outHeight_) + " pixels";
         return false;
@@ -79,25 +79,26 @@ bool RowReducer::addRow(const uint8_t* row) {
     return true;
 }
 
+// Column by column first (a loop the compiler vectorises), across each block only when its row is emitted.
 void RowReducer::addToSums(const uint8_t* p) {
-    for (int ox = 0, x = 0; ox < outWidth_; ++ox) {
-        uint32_t* s = &sums_[size_t(ox) * 4];
-        for (const int xEnd = std::min(width_, x + factor_); x < xEnd; ++x, p += 4) {
-            s[0] += p[0];
-            s[1] += p[1];
-            s[2] += p[2];
-            s[3] += p[3];
-        }
-    }
+    uint32_t* s = sums_.data();
+    for (size_t i = 0, n = sums_.size(); i < n; ++i) s[i] += p[i];
 }
 
 void RowReducer::emitRow() {
     const size_t at = out_.size();
     out_.resize(at + size_t(outWidth_) * 4);  // within the reserve: no reallocation
     uint8_t* o = out_.data() + at;
-    for (int ox = 0; ox < outWidth_; ++ox) {
-        const uint32_t n = uint32_t((std::min(width_, ox * factor_ + factor_) - ox * factor_) * rowsInBlock_);
-        for (int c = 0; c < 4; ++c) o[ox * 4 + c] = uint8_t((sums_[size_t(ox) * 4 + c] + n / 2) / n);
+    const uint32_t* s = sums_.data();
+    for (int ox = 0; ox < outWidth_; ++ox, o += 4) {
+        const int x0 = ox * factor_, x1 = std::min(width_, x0 + factor_);
+        uint64_t block[4] = {};
+        for (int x = x0; x < x1; ++x)
+            for (int c = 0; c < 4; ++c) block[c] += s[size_t(x) * 4 + c];
+        const uint64_t n = uint64_t(x1 - x0) * uint64_t(rowsInBlock_);
+        // Rounded to nearest as (sum + n / 2) / n; in doubles, which divide far faster and exactly so here (the
+        // quotient is below 256 and n below 2^25, so no rounding error reaches the next whole number).
+        for (int c = 0; c < 4; ++c) o[c] = uint8_t(double(block[c] + n / 2) / double(n));
     }
     std::fill(sums_.begin(), sums_.end(), 0u);
     rowsInBlock_ = 0;
