@@ -13,13 +13,15 @@
 namespace vl {
 
 std::vector<uint8_t> JPEGEncoder::encode(const Image& image, double quality) {
-    ImagePtr upright = applyOrientation(image);
-    if (!upright) {
+    // An upright picture (every working image) is copied once, to be unpremultiplied.
+    ImagePtr turned = image.orientation() == ImageOrientation::Up ? nullptr : applyOrientation(image);
+    if (image.orientation() != ImageOrientation::Up && !turned) {
         logLine("Cannot encode JPEG: out of memory");
         return {};
     }
-    std::vector<uint8_t> rgba = upright->pixels();
-    const int w = upright->pixelWidth(), h = upright->pixelHeight();
+    const Image& upright = turned ? *turned : image;
+    std::vector<uint8_t> rgba = upright.pixels();
+    const int w = upright.pixelWidth(), h = upright.pixelHeight();
     pixels::unpremultiply(rgba.data(), size_t(w) * size_t(h));
     const int q = std::clamp(static_cast<int>(std::lround((std::isnan(quality) ? 1.0 : quality) * 100)), 1, 100);
 
