@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <system_error>
+#include <thread>
+
 #include "engine/EAGLView.h"
 #include "engine/Effect.h"
 #include "engine/EffectRegistry.h"
@@ -316,18 +319,39 @@ void ES2Renderer::openImage(const ImagePtr& photo, bool resetZoom) {
         return;
     }
     const ImagePtr image = overWhite(photo);
+    workingImage_ = image;
+    // The file is written while the textures are made and the first frame is drawn; it holds the picture before
+    // open returns, so nothing reads a stale one.
+    std::string error;
+    bool kept = false;
+    auto write = [&] { kept = workingImageFile_.write(image, &error); };
+    std::jthread writer;
+    try {
+        writer = std::jthread(write);
+    } catch (const std::system_error&) {
+        write();  // no thread to be had: written here instead
+    }
+    showOpenedImage(image, resetZoom);
+    if (writer.joinable()) writer.join();
+    if (!kept) tellNotKept("opened picture", error);
+}
+
+void ES2Renderer::showOpenedImage(const ImagePtr& image, bool resetZoom) {
     m_context->makeCurrent();
     if (isWarping) {
         isWarping = false;
         wrap->rubber_init(1.0f, 1.0f, divisions, divisions);
     }
-    if (resetZoom) resetView();
+    if (resetZoom) {  // as resetView does, without its frame of the picture being replaced
+        zoomImage = 1;
+        xImage = 0;
+        yImage = 0;
+    }
     engine.imageWidth = static_cast<int>(image->size().width);
     engine.imageHeight = static_cast<int>(image->size().height);
     removeTextures();
     removeBuffers();
     makeWorkingTextures(image);
-    keepWorkingImage(image, "opened picture");
     non_program->setDefaults(imageWidth, imageHeight);
     blend_program->setDefaults(imageWidth, imageHeight);
     plainBlendProgram_->setDefaults(imageWidth, imageHeight);
@@ -367,7 +391,11 @@ void ES2Renderer::setImage(const ImagePtr& image, bool resetZoom) {
 void ES2Renderer::keepWorkingImage(const ImagePtr& image, const std::string& what) {
     workingImage_ = image;
     std::string error;
-    if (workingImageFile_.write(image, &error) || !links_) return;
+    if (!workingImageFile_.write(image, &error)) tellNotKept(what, error);
+}
+
+void ES2Renderer::tellNotKept(const std::string& what, const std::string& error) {
+    if (!links_) return;
     // The picture stays open and in memory; the person must know it is not on disk.
     links_->alert("Edit Not Kept",
                   "The " + what + " could not be written to " + workingImageFile_.path() + " (" + error +
