@@ -298,10 +298,11 @@ void ES2Renderer::removeHatch() {
 // ---- The working image
 
 void ES2Renderer::makeWorkingTextures(const ImagePtr& image) {
-    presentTexture_ = GLTexture::textureWithImage(image);
-    bufferTexture_ = GLTexture::textureWithImage(image);
-    preOpacityTexture_ = GLTexture::textureWithImage(image);
-    passTexture_ = GLTexture::textureWithImage(image);
+    auto textures = GLTexture::texturesWithImage(image, 4);
+    presentTexture_ = std::move(textures[0]);
+    bufferTexture_ = std::move(textures[1]);
+    preOpacityTexture_ = std::move(textures[2]);
+    passTexture_ = std::move(textures[3]);
     composite_ = CompositeState{};  // the working image and the effect's result are one picture: shown as it is
 }
 
