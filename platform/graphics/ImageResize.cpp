@@ -4,19 +4,19 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 #include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/graphics/ImageLimits.h"
 #include "platform/graphics/Orientation.h"
+#include "platform/graphics/RowBands.h"
 
 namespace vl {
 namespace {
 
 // Below this many output rows a band is not worth a thread of its own.
-constexpr int kRowsPerBand = 64;
-constexpr int kMaxBands = 12;
+constexpr int kRowsPerBand = 96;
+constexpr int kMaxBands = 8;
 
 // Output rows [y0, y1) of the whole resize: each band maps its rows onto the input exactly as the whole would, and
 // reads the input rows its filter needs beyond its own.
@@ -50,16 +50,11 @@ ImagePtr resizeImage(const Image& image, int w, int h) {
     if (upright.pixelWidth() == w && upright.pixelHeight() == h) return turned ? turned : applyOrientation(image);
     std::vector<uint8_t> out(size_t(w) * size_t(h) * 4);
     // A working-size picture is resized in bands on several cores: the filter costs far more than the threads.
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    const int bands = std::clamp(std::min(cores, h / kRowsPerBand), 1, kMaxBands);
+    const int bands = bandCount(h, kRowsPerBand, kMaxBands);
     std::atomic<bool> ok{true};
-    std::vector<std::thread> helpers;
-    for (int b = 1; b < bands; ++b)
-        helpers.emplace_back([&, b] {
-            if (!resizeBand(upright, out.data(), w, h, h * b / bands, h * (b + 1) / bands)) ok = false;
-        });
-    if (!resizeBand(upright, out.data(), w, h, 0, h / bands)) ok = false;
-    for (std::thread& t : helpers) t.join();
+    forEachBand(bands, [&](int b) {
+        if (!resizeBand(upright, out.data(), w, h, h * b / bands, h * (b + 1) / bands)) ok = false;
+    });
     if (!ok) {
         logLine("Cannot resize image to " + std::to_string(w) + " x " + std::to_string(h));
         return nullptr;

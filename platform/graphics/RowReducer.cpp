@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/graphics/ImageLimits.h"
+#include "platform/graphics/RowBands.h"
 
 namespace vl {
 
@@ -112,12 +113,31 @@ ImagePtr RowReducer::finish(ImageOrientation orientation, double scale) {
 ImagePtr reduceImage(const ImagePtr& image, int factor) {
     if (!image || factor <= 1) return image;
     const int w = image->pixelWidth(), h = image->pixelHeight();
-    RowReducer reducer(w, h, factor);
-    std::string error;
-    if (!reducer.start(0, 1, error)) return nullptr;
-    for (int y = 0; y < h; ++y)
-        if (!reducer.addRow(image->pixel(0, y))) return nullptr;
-    return reducer.finish(image->orientation(), image->scale());
+    const int outHeight = (h + factor - 1) / factor;
+    // A large picture is reduced in bands of whole block rows on several cores, each giving the rows the whole
+    // pass would.
+    constexpr int kRowsPerBand = 128, kMaxBands = 8;
+    const int bands = bandCount(outHeight, kRowsPerBand, kMaxBands);
+    std::vector<ImagePtr> parts(static_cast<size_t>(bands));
+    forEachBand(bands, [&](int b) {
+        const int y0 = outHeight * b / bands * factor, y1 = std::min(h, outHeight * (b + 1) / bands * factor);
+        RowReducer reducer(w, y1 - y0, factor);
+        std::string error;
+        if (!reducer.start(0, 1, error)) return;
+        for (int y = y0; y < y1; ++y)
+            if (!reducer.addRow(image->pixel(0, y))) return;
+        parts[size_t(b)] = reducer.finish(image->orientation(), image->scale());
+    });
+    if (std::find(parts.begin(), parts.end(), nullptr) != parts.end()) return nullptr;
+    if (bands == 1) return parts[0];
+    std::vector<uint8_t> pixels;
+    try {
+        pixels.reserve(size_t(parts[0]->pixelWidth()) * size_t(outHeight) * 4);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    for (const ImagePtr& part : parts) pixels.insert(pixels.end(), part->pixels().begin(), part->pixels().end());
+    return Image::create(parts[0]->pixelWidth(), outHeight, std::move(pixels), image->scale(), image->orientation());
 }
 
 }  // namespace vl
