@@ -20,6 +20,7 @@
 #include "platform/gl/GLContext.h"
 #include "platform/gl/GLLayer.h"
 #include "platform/graphics/ImageDecoder.h"
+#include "platform/graphics/PixelFormat.h"
 
 namespace vl {
 
@@ -58,9 +59,7 @@ std::shared_ptr<GLTexture> bundleTexture(const std::string& name) {
 // file and every saved picture (JPEG keeps no alpha) show the same colours.
 ImagePtr overWhite(const ImagePtr& image) {
     const std::vector<uint8_t>& px = image->pixels();
-    bool opaque = true;
-    for (size_t i = 3; i < px.size() && opaque; i += 4) opaque = px[i] == 255;
-    if (opaque) return image;
+    if (pixels::opaque(px.data(), px.size() / 4)) return image;
     std::vector<uint8_t> flat(px);
     for (size_t i = 0; i < flat.size(); i += 4) {
         const int clear = 255 - flat[i + 3];  // colour is premultiplied
