@@ -45,20 +45,25 @@ void onProgress(j_common_ptr info) {
     std::longjmp(errors->jump, 1);
 }
 
-// The stream read in large blocks: libjpeg's faster Huffman decoder runs only while its buffer holds a few KiB
-// more than an MCU needs, which the stdio source's 4 KiB rarely does.
+// Enough for the headers before the frame's, bar a long EXIF segment, which is skipped.
+constexpr size_t kHeaderBlockBytes = 16 * 1024;
+// A decode reads in large blocks: libjpeg's faster Huffman decoder runs only while its buffer holds a few KiB more
+// than an MCU needs, which the stdio source's 4 KiB rarely does.
+constexpr size_t kDecodeBlockBytes = 256 * 1024;
+
+// The stream read in blocks of a given size.
 struct FileSource {
-    static constexpr size_t kBytes = 256 * 1024;
     jpeg_source_mgr manager{};  // first: libjpeg's pointer to it is a pointer to the whole
     std::FILE* file = nullptr;
-    std::unique_ptr<JOCTET[]> buffer{new JOCTET[kBytes]};
+    size_t blockBytes = 0;
+    std::unique_ptr<JOCTET[]> buffer;
 
     static void init(j_decompress_ptr) {}
     static void term(j_decompress_ptr) {}
 
     static boolean fill(j_decompress_ptr info) {
         auto* self = reinterpret_cast<FileSource*>(info->src);
-        size_t n = std::fread(self->buffer.get(), 1, kBytes, self->file);
+        size_t n = std::fread(self->buffer.get(), 1, self->blockBytes, self->file);
         if (n == 0) {  // as the stdio source does: a warning (an error here), then an end marker
             WARNMS(info, JWRN_JPEG_EOF);
             self->buffer[0] = 0xFF;
@@ -71,6 +76,7 @@ struct FileSource {
     }
 
     static void skip(j_decompress_ptr info, long count) {
+        if (count <= 0) return;  // libjpeg's rule for its sources
         auto* self = reinterpret_cast<FileSource*>(info->src);
         while (count > long(self->manager.bytes_in_buffer)) {
             count -= long(self->manager.bytes_in_buffer);
@@ -80,7 +86,7 @@ struct FileSource {
         self->manager.bytes_in_buffer -= size_t(count);
     }
 
-    explicit FileSource(std::FILE* in) : file(in) {
+    FileSource(std::FILE* in, size_t bytes) : file(in), blockBytes(bytes), buffer(new JOCTET[bytes]) {
         manager.init_source = init;
         manager.fill_input_buffer = fill;
         manager.skip_input_data = skip;
@@ -98,7 +104,7 @@ struct Decompressor {
     FileSource source;
     bool multiScan = false;
 
-    explicit Decompressor(std::FILE* in) : source(in) {
+    Decompressor(std::FILE* in, size_t blockBytes) : source(in, blockBytes) {
         info.err = jpeg_std_error(&errors.manager);
         errors.manager.error_exit = jumpBack;
         errors.manager.emit_message = onMessage;
@@ -181,7 +187,7 @@ std::string tooLarge(int w, int h) { return "dimensions " + std::to_string(w) + 
 }  // namespace
 
 bool JPEGDecoder::readSize(std::FILE* in, int& width, int& height, std::string& error) {
-    Decompressor d(in);
+    Decompressor d(in, kHeaderBlockBytes);
     if (!readHeader(d)) {
         error = std::string("bad JPEG header (") + d.errors.message + ")";
         return false;
@@ -192,7 +198,7 @@ bool JPEGDecoder::readSize(std::FILE* in, int& width, int& height, std::string& 
 }
 
 ImagePtr JPEGDecoder::decode(std::FILE* in, const DecodeRequest& request, std::string& error) {
-    Decompressor d(in);
+    Decompressor d(in, kDecodeBlockBytes);
     if (!readHeader(d)) {
         error = std::string("bad JPEG header (") + d.errors.message + ")";
         return nullptr;

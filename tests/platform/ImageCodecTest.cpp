@@ -237,8 +237,8 @@ TEST(ImageCodec, RecognisesContentByMagicNotByName) {
     fs::remove(path);
 }
 
-// The decoder reads its file in large blocks. A file of several of them, its header padded with APP segments that
-// straddle a block's end, decodes to exactly what libjpeg gives from the bytes in memory; cut short past the first
+// The decoder reads its file in blocks. A file of several of them, its header padded with APP segments that
+// straddle a block's end, has its size read and decodes to exactly what libjpeg gives from the bytes in memory; cut short past the first
 // block, it is refused.
 TEST(ImageCodec, AJPEGOfManyReadBlocksDecodesAsFromMemory) {
     const fs::path dir = fs::temp_directory_path() / ("vl-bigjpeg-" + std::to_string(::getpid()));
@@ -272,6 +272,10 @@ TEST(ImageCodec, AJPEGOfManyReadBlocksDecodesAsFromMemory) {
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
 
+    const std::optional<ImageDecoder::Header> header = ImageDecoder::readHeader(whole);  // read in smaller blocks
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->width, 900);
+    EXPECT_EQ(header->height, 700);
     ImagePtr image = ImageDecoder::decodeFile(whole);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->pixelWidth(), 900);
