@@ -2,8 +2,9 @@
 
 #include "effects/Auto.h"
 #include "effects/BandW.h"
-#include "effects/Blend.h"
 #include "effects/Bleach.h"
+#include "effects/Blend.h"
+#include "effects/Blur.h"
 #include "effects/ColorTransfer.h"
 #include "effects/ColorVignette.h"
 #include "effects/Colora.h"
@@ -13,16 +14,22 @@
 #include "effects/Dual.h"
 #include "effects/Duotone.h"
 #include "effects/Edges.h"
+#include "effects/Engrave.h"
 #include "effects/Enhance.h"
+#include "effects/Escher.h"
 #include "effects/Flip.h"
 #include "effects/Glow.h"
 #include "effects/Grain.h"
 #include "effects/HDR.h"
 #include "effects/Halftone.h"
+#include "effects/Hatch.h"
 #include "effects/Input.h"
+#include "effects/LUDenoise.h"
 #include "effects/Lineas.h"
 #include "effects/Lomo.h"
 #include "effects/LuBorder.h"
+#include "effects/LuFlated.h"
+#include "effects/LuPaint.h"
 #include "effects/LuTextures.h"
 #include "effects/MGradient.h"
 #include "effects/Match.h"
@@ -33,6 +40,7 @@
 #include "effects/Refract.h"
 #include "effects/Sepish.h"
 #include "effects/Sharpen.h"
+#include "effects/Simplify.h"
 #include "effects/Sketch.h"
 #include "effects/SliderAdjustments.h"
 #include "effects/Straight.h"
@@ -81,7 +89,7 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "FLIP", .make = make<Flip>, .presets = "flip"},
     {.name = "STRAIGHT", .make = make<Straight>},
     {.name = "DEFORMS", .make = make<Deforms>, .presets = "deforms"},
-    {.name = "ESCHER", .presets = "escher"},
+    {.name = "ESCHER", .make = make<Escher>, .presets = "escher"},
     {.name = "WAVES", .make = make<Waves>, .presets = "waves"},
     {.name = "WARP", .make = make<Warp>, .extra = X::Warp},
     {.name = "COLORS", .make = make<Colora>, .auxImage = "newcolors.png", .overlay = false, .presets = "colora"},
@@ -93,22 +101,22 @@ constexpr EffectCatalogueRow kRows[] = {
     {.name = "TEXTURES", .make = make<LuTextures>, .auxImage = "paper8.jpg", .tiled = true, .presets = "textures"},
     {.name = "VIGNETTE", .make = make<ColorVignette>, .presets = "vig"},
     {.name = "GRAIN", .make = make<Grain>, .presets = "noise"},
-    {.name = "BLUR", .presets = "blur"},
+    {.name = "BLUR", .make = make<Blur>, .presets = "blur"},
     {.name = "LIGHT", .make = make<Glow>, .presets = "glow"},
-    {.name = "DENOISE"},
+    {.name = "DENOISE", .make = make<LUDenoise>},
     {.name = "SHARPEN", .make = make<Sharpen>, .presets = "sharpen"},
     {.name = "HIGH", .make = make<HDR>, .presets = "high"},
     {.name = "TMO", .make = make<ToneMap>},
     {.name = "TILES", .make = make<Tiles>, .presets = "tiles"},
     {.name = "PIXELS", .make = make<Pixelate>, .auxImage = "truchet.png", .presets = "px"},
     {.name = "MULTI", .make = make<Dual>, .presets = "dual"},
-    {.name = "SIMPLIFY"},
-    {.name = "PAINTERLY", .presets = "paint"},
+    {.name = "SIMPLIFY", .make = make<Simplify>},
+    {.name = "PAINTERLY", .make = make<LuPaint>, .presets = "paint"},
     {.name = "EDGES", .make = make<Edges>, .presets = "edges"},
-    {.name = "FLATED", .presets = "flat"},
-    {.name = "ENGRAVE", .presets = "engrave"},
+    {.name = "FLATED", .make = make<LuFlated>, .presets = "flat"},
+    {.name = "ENGRAVE", .make = make<Engrave>, .presets = "engrave"},
     {.name = "HALFTONE", .make = make<Halftone>, .presets = "ht"},
-    {.name = "HATCHES", .extra = X::Hatch, .presets = "hatch"},
+    {.name = "HATCHES", .make = make<Hatch>, .extra = X::Hatch, .presets = "hatch"},
     {.name = "SKETCH", .make = make<Sketch>, .auxImage = "pen.jpg", .tiled = true, .presets = "sketch"},
     {.name = "LINES", .make = make<Lineas>, .presets = "lines"},
     {.name = "CROP", .make = make<Nothing>, .overlay = false, .extra = X::Crop},

@@ -25,6 +25,7 @@
 #include "platform/gl/GLContext.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/graphics/ImageResize.h"
+#include "platform/graphics/PNGEncoder.h"
 #include "platform/graphics/Photo.h"
 #include "platform/ui/HSBColor.h"
 #include "support/ColorTransferReference.h"
@@ -602,6 +603,63 @@ TEST_F(EditorHeadlessTest, AutoAndTestChosenByNameApplyTheirPresets) {
     EXPECT_LE(s.worst, 10);
     const Steps withoutAuto = stepsFrom(*before, *after, [&](int x, int y) { return tested(colourAt(*before, x, y)); });
     EXPECT_GT(withoutAuto.mean, s.mean + 2.0) << "AUTO left no mark";
+}
+
+// Detail: the mean squared difference of each 2 x 2 block's luma from the mean of its four neighbouring
+// blocks (blocks, so that a blur's fine dither does not count as detail of the picture).
+double detailEnergy(const Image& image) {
+    auto block = [&image](int bx, int by) {
+        double sum = 0;
+        for (int y = 2 * by; y < 2 * by + 2; ++y)
+            for (int x = 2 * bx; x < 2 * bx + 2; ++x) {
+                const uint8_t* p = image.pixel(x, y);
+                sum += 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2];
+            }
+        return sum / 4;
+    };
+    double sum = 0;
+    long n = 0;
+    for (int y = 1; y < image.pixelHeight() / 2 - 1; ++y)
+        for (int x = 1; x < image.pixelWidth() / 2 - 1; ++x) {
+            const double d = block(x, y) - 0.25 * (block(x - 1, y) + block(x + 1, y) + block(x, y - 1) + block(x, y + 1));
+            sum += d * d;
+            ++n;
+        }
+    return sum / n;
+}
+
+// Reached by a person: the adjust menu's BLUR, applied at its first preset as it opens.
+TEST_F(EditorHeadlessTest, BlurFromTheAdjustMenuAppliesASmootherPicture) {
+    ImagePtr before, after;
+    ASSERT_NO_FATAL_FAILURE(importThenRun("blur-from-adjust-menu.txt", before, after));
+    EXPECT_LT(detailEnergy(*after), 0.1 * detailEnergy(*before)) << "not blurred";
+    EXPECT_LT(meanDifference(*before, *after), 12.0) << "more than a blur changed";
+}
+
+// DENOISE, in no menu, chosen by name over a photo with noise added: the applied picture is nearer the
+// clean photo than the noisy one was.
+TEST_F(EditorHeadlessTest, DenoiseChosenByNameTakesNoiseOutOfTheWorkingImage) {
+    ImagePtr photo = ImageDecoder::decodeFile(kFixtures + "/chelsea.jpg");
+    ASSERT_TRUE(photo);
+    // At the working size already, so the chooser keeps its pixels.
+    ImagePtr clean = resizeImage(*photo, 1024, 1024 * photo->pixelHeight() / photo->pixelWidth());
+    ASSERT_TRUE(clean);
+    std::vector<uint8_t> px(clean->pixels().begin(), clean->pixels().end());
+    for (size_t i = 0; i < px.size(); ++i)
+        if (i % 4 != 3) {
+            const uint32_t hash = static_cast<uint32_t>(i) * 2654435761u;  // Knuth's multiplicative hash
+            px[i] = static_cast<uint8_t>(std::clamp(int(px[i]) + int(hash >> 27) - 16, 0, 255));
+        }
+    ImagePtr noisy = Image::create(clean->pixelWidth(), clean->pixelHeight(), std::move(px));
+    ASSERT_TRUE(PNGEncoder::writeFile(*noisy, (home / "Pictures/noisy.png").string()));
+
+    EditorRun r = run("denoise-by-name.txt");
+    ASSERT_EQ(r.status, 0) << r.output;
+    ImagePtr after = ImageDecoder::decodeFile(workingImageFile().string());
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->pixelWidth(), clean->pixelWidth());
+    ASSERT_EQ(after->pixelHeight(), clean->pixelHeight());
+    EXPECT_LT(meanDifference(*clean, *after), 0.6 * meanDifference(*clean, *noisy));
 }
 
 // The desktop entry hands the Facebook sign-in's return URLs to the editor: its scheme is "fb" and the
