@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <system_error>
+#include <thread>
+
 #include "engine/EAGLView.h"
 #include "engine/Effect.h"
 #include "engine/EffectRegistry.h"
@@ -17,6 +20,7 @@
 #include "platform/gl/GLContext.h"
 #include "platform/gl/GLLayer.h"
 #include "platform/graphics/ImageDecoder.h"
+#include "platform/graphics/PixelFormat.h"
 
 namespace vl {
 
@@ -55,9 +59,7 @@ std::shared_ptr<GLTexture> bundleTexture(const std::string& name) {
 // file and every saved picture (JPEG keeps no alpha) show the same colours.
 ImagePtr overWhite(const ImagePtr& image) {
     const std::vector<uint8_t>& px = image->pixels();
-    bool opaque = true;
-    for (size_t i = 3; i < px.size() && opaque; i += 4) opaque = px[i] == 255;
-    if (opaque) return image;
+    if (pixels::opaque(px.data(), px.size() / 4)) return image;
     std::vector<uint8_t> flat(px);
     for (size_t i = 0; i < flat.size(); i += 4) {
         const int clear = 255 - flat[i + 3];  // colour is premultiplied
@@ -295,10 +297,11 @@ void ES2Renderer::removeHatch() {
 // ---- The working image
 
 void ES2Renderer::makeWorkingTextures(const ImagePtr& image) {
-    presentTexture_ = GLTexture::textureWithImage(image);
-    bufferTexture_ = GLTexture::textureWithImage(image);
-    preOpacityTexture_ = GLTexture::textureWithImage(image);
-    passTexture_ = GLTexture::textureWithImage(image);
+    auto textures = GLTexture::texturesWithImage(image, 4);
+    presentTexture_ = std::move(textures[0]);
+    bufferTexture_ = std::move(textures[1]);
+    preOpacityTexture_ = std::move(textures[2]);
+    passTexture_ = std::move(textures[3]);
     composite_ = CompositeState{};  // the working image and the effect's result are one picture: shown as it is
 }
 
@@ -316,18 +319,39 @@ void ES2Renderer::openImage(const ImagePtr& photo, bool resetZoom) {
         return;
     }
     const ImagePtr image = overWhite(photo);
+    workingImage_ = image;
+    // The file is written while the textures are made and the first frame is drawn; it holds the picture before
+    // open returns, so nothing reads a stale one.
+    std::string error;
+    bool kept = false;
+    auto write = [&] { kept = workingImageFile_.write(image, &error); };
+    std::jthread writer;
+    try {
+        writer = std::jthread(write);
+    } catch (const std::system_error&) {
+        write();  // no thread to be had: written here instead
+    }
+    showOpenedImage(image, resetZoom);
+    if (writer.joinable()) writer.join();
+    if (!kept) tellNotKept("opened picture", error);
+}
+
+void ES2Renderer::showOpenedImage(const ImagePtr& image, bool resetZoom) {
     m_context->makeCurrent();
     if (isWarping) {
         isWarping = false;
         wrap->rubber_init(1.0f, 1.0f, divisions, divisions);
     }
-    if (resetZoom) resetView();
+    if (resetZoom) {  // as resetView does, without its frame of the picture being replaced
+        zoomImage = 1;
+        xImage = 0;
+        yImage = 0;
+    }
     engine.imageWidth = static_cast<int>(image->size().width);
     engine.imageHeight = static_cast<int>(image->size().height);
     removeTextures();
     removeBuffers();
     makeWorkingTextures(image);
-    keepWorkingImage(image, "opened picture");
     non_program->setDefaults(imageWidth, imageHeight);
     blend_program->setDefaults(imageWidth, imageHeight);
     plainBlendProgram_->setDefaults(imageWidth, imageHeight);
@@ -367,7 +391,11 @@ void ES2Renderer::setImage(const ImagePtr& image, bool resetZoom) {
 void ES2Renderer::keepWorkingImage(const ImagePtr& image, const std::string& what) {
     workingImage_ = image;
     std::string error;
-    if (workingImageFile_.write(image, &error) || !links_) return;
+    if (!workingImageFile_.write(image, &error)) tellNotKept(what, error);
+}
+
+void ES2Renderer::tellNotKept(const std::string& what, const std::string& error) {
+    if (!links_) return;
     // The picture stays open and in memory; the person must know it is not on disk.
     links_->alert("Edit Not Kept",
                   "The " + what + " could not be written to " + workingImageFile_.path() + " (" + error +

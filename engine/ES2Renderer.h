@@ -206,6 +206,10 @@ private:
     // Keeps image as the working image in memory and in its file; a file that cannot be written is told in an
     // alert, what naming the picture ("applied edit").
     void keepWorkingImage(const ImagePtr& image, const std::string& what);
+    // The alert for a working image that could not be written, and why.
+    void tellNotKept(const std::string& what, const std::string& error);
+    // openImage's GL side: the working textures, the effect reset to INPUT, the view fitted, the first frame.
+    void showOpenedImage(const ImagePtr& image, bool resetZoom);
     // The worker's body: reads only the working image it is given and the photo; hands back through the main
     // queue.
     static void myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const ImagePtr& source,

@@ -16,17 +16,16 @@ bool drawsOneToOne(const Image& image) {
     return image.orientation() == ImageOrientation::Up && image.scale() == 1.0;
 }
 
-// The image drawn into a w x h premultiplied bitmap (rows top first) at the rectangle (x, y, iw, ih) in pixels, y down;
-// flipped vertically when flip is set. Over a zeroed bitmap, drawing premultiplied pixels 1:1 is a plain copy.
-void copyInto(std::vector<uint8_t>& bitmap, int w, int h, const Image& image, int x, int y, bool flip) {
+// The image drawn into a w x h premultiplied bitmap (rows top first) at the rectangle (x, y, iw, ih) in pixels, y
+// down. Over a zeroed bitmap, drawing premultiplied pixels 1:1 is a plain copy.
+void copyInto(std::vector<uint8_t>& bitmap, int w, int h, const Image& image, int x, int y) {
     const int iw = image.pixelWidth(), ih = image.pixelHeight();
     const int x0 = std::max(0, x), x1 = std::min(w, x + iw);
     if (x1 <= x0) return;
     for (int row = 0; row < ih; ++row) {
         const int target = y + row;
         if (target < 0 || target >= h) continue;
-        const int source = flip ? ih - 1 - row : row;
-        std::memcpy(&bitmap[(static_cast<size_t>(target) * w + x0) * 4], image.pixel(x0 - x, source),
+        std::memcpy(&bitmap[(static_cast<size_t>(target) * w + x0) * 4], image.pixel(x0 - x, row),
                     static_cast<size_t>(x1 - x0) * 4);
     }
 }
@@ -35,6 +34,26 @@ void copyInto(std::vector<uint8_t>& bitmap, int w, int h, const Image& image, in
 void drawInto(std::vector<uint8_t>& bitmap, BitmapContext& context) {
     ImagePtr drawn = context.makeImage();
     if (drawn && drawn->pixels().size() == bitmap.size()) bitmap = drawn->pixels();
+}
+
+// The image at its size in points as a texture takes it, flipped vertically: the first row, which becomes t = 0,
+// is the image's bottom row.
+std::vector<uint8_t> textureRows(const ImagePtr& image, int& w, int& h) {
+    w = image ? static_cast<int>(image->size().width) : 0;
+    h = image ? static_cast<int>(image->size().height) : 0;
+    if (w <= 0 || h <= 0) return {};
+    if (drawsOneToOne(*image)) {
+        std::vector<uint8_t> rows;  // every byte copied, none zeroed first
+        rows.reserve(static_cast<size_t>(w) * h * 4);
+        for (int row = h - 1; row >= 0; --row) rows.insert(rows.end(), image->pixel(0, row), image->pixel(w, row));
+        return rows;
+    }
+    std::vector<uint8_t> bitmap(static_cast<size_t>(w) * h * 4, 0);
+    BitmapContext context(w, h);
+    context.concatTransform({1, 0, 0, -1, 0, static_cast<double>(h)});
+    context.drawImage(*image, Rect(0, 0, w, h));
+    drawInto(bitmap, context);
+    return bitmap;
 }
 
 }  // namespace
@@ -63,21 +82,21 @@ GLTexture::GLTexture(const ImagePtr& image) {
         upload(image->pixels().data(), image->pixelWidth(), image->pixelHeight());
         return;
     }
-    const int w = image ? static_cast<int>(image->size().width) : 0;
-    const int h = image ? static_cast<int>(image->size().height) : 0;
-    std::vector<uint8_t> bitmap(static_cast<size_t>(w) * h * 4, 0);
-    if (w > 0 && h > 0) {
-        // Flipped vertically: the bitmap's first row, which becomes t = 0, is the image's bottom row.
-        if (drawsOneToOne(*image)) {
-            copyInto(bitmap, w, h, *image, 0, 0, true);
-        } else {
-            BitmapContext context(w, h);
-            context.concatTransform({1, 0, 0, -1, 0, static_cast<double>(h)});
-            context.drawImage(*image, Rect(0, 0, w, h));
-            drawInto(bitmap, context);
-        }
+    int w = 0, h = 0;
+    const std::vector<uint8_t> rows = textureRows(image, w, h);
+    upload(rows.data(), w, h);
+}
+
+std::vector<std::shared_ptr<GLTexture>> GLTexture::texturesWithImage(const ImagePtr& image, int count) {
+    int w = 0, h = 0;
+    const std::vector<uint8_t> rows = textureRows(image, w, h);
+    std::vector<std::shared_ptr<GLTexture>> textures;
+    for (int i = 0; i < count; ++i) {
+        std::shared_ptr<GLTexture> texture(new GLTexture());
+        texture->upload(rows.data(), w, h);
+        textures.push_back(std::move(texture));
     }
-    upload(bitmap.data(), w, h);
+    return textures;
 }
 
 GLTexture::GLTexture(const ImagePtr& image, float width, float height) {
@@ -94,8 +113,7 @@ GLTexture::GLTexture(const ImagePtr& image, float width, float height) {
                 for (int j = 0; j <= lastColumn; ++j) {
                     // Row i is counted from the bottom: its top edge, y down, is H - th (i + 1).
                     if (direct)
-                        copyInto(bitmap, W, H, *image, static_cast<int>(tw * j), static_cast<int>(H - th * (i + 1)),
-                                 false);
+                        copyInto(bitmap, W, H, *image, static_cast<int>(tw * j), static_cast<int>(H - th * (i + 1)));
                     else
                         context->drawImage(*image, Rect(tw * j, H - th * (i + 1), tw, th));
                 }

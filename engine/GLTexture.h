@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/graphics/Image.h"
 
@@ -13,6 +14,8 @@ class GLTexture {
 public:
     static std::shared_ptr<GLTexture> textureWithImage(const ImagePtr& image);
     static std::shared_ptr<GLTexture> textureWithTile(const ImagePtr& image, float width, float height);
+    // count textures of the image, its rows laid out once for all of them.
+    static std::vector<std::shared_ptr<GLTexture>> texturesWithImage(const ImagePtr& image, int count);
 
     // The texture of the image at its size in points; a null image gives a 0 x 0 texture. An image flagged
     // DownMirrored at scale 1 already holds its rows as the texture does and is uploaded without a copy.
@@ -37,6 +40,7 @@ public:
     void setTextureName(uint32_t name) { textureName_ = name; }
 
 private:
+    GLTexture() = default;
     void upload(const uint8_t* rows, int width, int height);
 
     uint32_t textureName_ = 0;

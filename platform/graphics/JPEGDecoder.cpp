@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <cstdio>
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstdint>
+#include <memory>
 
 #include "platform/graphics/ImageLimits.h"
 #include "platform/graphics/RowReducer.h"
@@ -43,15 +45,66 @@ void onProgress(j_common_ptr info) {
     std::longjmp(errors->jump, 1);
 }
 
+// Enough for the headers before the frame's, bar a long EXIF segment, which is skipped.
+constexpr size_t kHeaderBlockBytes = 16 * 1024;
+// A decode reads in large blocks: libjpeg's faster Huffman decoder runs only while its buffer holds a few KiB more
+// than an MCU needs, which the stdio source's 4 KiB rarely does.
+constexpr size_t kDecodeBlockBytes = 256 * 1024;
+
+// The stream read in blocks of a given size.
+struct FileSource {
+    jpeg_source_mgr manager{};  // first: libjpeg's pointer to it is a pointer to the whole
+    std::FILE* file = nullptr;
+    size_t blockBytes = 0;
+    std::unique_ptr<JOCTET[]> buffer;
+
+    static void init(j_decompress_ptr) {}
+    static void term(j_decompress_ptr) {}
+
+    static boolean fill(j_decompress_ptr info) {
+        auto* self = reinterpret_cast<FileSource*>(info->src);
+        size_t n = std::fread(self->buffer.get(), 1, self->blockBytes, self->file);
+        if (n == 0) {  // as the stdio source does: a warning (an error here), then an end marker
+            WARNMS(info, JWRN_JPEG_EOF);
+            self->buffer[0] = 0xFF;
+            self->buffer[1] = JPEG_EOI;
+            n = 2;
+        }
+        self->manager.next_input_byte = self->buffer.get();
+        self->manager.bytes_in_buffer = n;
+        return TRUE;
+    }
+
+    static void skip(j_decompress_ptr info, long count) {
+        if (count <= 0) return;  // libjpeg's rule for its sources
+        auto* self = reinterpret_cast<FileSource*>(info->src);
+        while (count > long(self->manager.bytes_in_buffer)) {
+            count -= long(self->manager.bytes_in_buffer);
+            fill(info);
+        }
+        self->manager.next_input_byte += count;
+        self->manager.bytes_in_buffer -= size_t(count);
+    }
+
+    FileSource(std::FILE* in, size_t bytes) : file(in), blockBytes(bytes), buffer(new JOCTET[bytes]) {
+        manager.init_source = init;
+        manager.fill_input_buffer = fill;
+        manager.skip_input_data = skip;
+        manager.resync_to_restart = jpeg_resync_to_restart;
+        manager.term_source = term;
+    }
+};
+
 // libjpeg's decompressor, its errors jumping back into the step that called it. Each step below makes its libjpeg
 // calls under a setjmp of its own and holds no object with a destructor, so the jump skips nothing.
 struct Decompressor {
     jpeg_decompress_struct info{};
     Errors errors{};
     jpeg_progress_mgr progress{};
+    FileSource source;
     bool multiScan = false;
 
-    Decompressor() {
+    Decompressor(std::FILE* in, size_t blockBytes) : source(in, blockBytes) {
         info.err = jpeg_std_error(&errors.manager);
         errors.manager.error_exit = jumpBack;
         errors.manager.emit_message = onMessage;
@@ -62,11 +115,11 @@ struct Decompressor {
     Decompressor& operator=(const Decompressor&) = delete;
 };
 
-bool readHeader(Decompressor& d, std::FILE* in) {
+bool readHeader(Decompressor& d) {
     if (setjmp(d.errors.jump)) return false;
     jpeg_create_decompress(&d.info);
     d.info.progress = &d.progress;
-    jpeg_stdio_src(&d.info, in);
+    d.info.src = &d.source.manager;
     jpeg_read_header(&d.info, TRUE);
     return true;
 }
@@ -134,8 +187,8 @@ std::string tooLarge(int w, int h) { return "dimensions " + std::to_string(w) + 
 }  // namespace
 
 bool JPEGDecoder::readSize(std::FILE* in, int& width, int& height, std::string& error) {
-    Decompressor d;
-    if (!readHeader(d, in)) {
+    Decompressor d(in, kHeaderBlockBytes);
+    if (!readHeader(d)) {
         error = std::string("bad JPEG header (") + d.errors.message + ")";
         return false;
     }
@@ -145,8 +198,8 @@ bool JPEGDecoder::readSize(std::FILE* in, int& width, int& height, std::string& 
 }
 
 ImagePtr JPEGDecoder::decode(std::FILE* in, const DecodeRequest& request, std::string& error) {
-    Decompressor d;
-    if (!readHeader(d, in)) {
+    Decompressor d(in, kDecodeBlockBytes);
+    if (!readHeader(d)) {
         error = std::string("bad JPEG header (") + d.errors.message + ")";
         return nullptr;
     }

@@ -13,14 +13,23 @@
 namespace vl {
 
 std::vector<uint8_t> JPEGEncoder::encode(const Image& image, double quality) {
-    ImagePtr upright = applyOrientation(image);
-    if (!upright) {
+    ImagePtr turned = image.orientation() == ImageOrientation::Up ? nullptr : applyOrientation(image);
+    if (image.orientation() != ImageOrientation::Up && !turned) {
         logLine("Cannot encode JPEG: out of memory");
         return {};
     }
-    std::vector<uint8_t> rgba = upright->pixels();
-    const int w = upright->pixelWidth(), h = upright->pixelHeight();
-    pixels::unpremultiply(rgba.data(), size_t(w) * size_t(h));
+    const Image& upright = turned ? *turned : image;
+    const int w = upright.pixelWidth(), h = upright.pixelHeight();
+    const size_t count = size_t(w) * size_t(h);
+    // An opaque picture (every working image) is its own straight colour and is encoded as it stands; any other
+    // is copied and unpremultiplied first.
+    const uint8_t* rgba = upright.pixels().data();
+    std::vector<uint8_t> straight;
+    if (!pixels::opaque(rgba, count)) {
+        straight = upright.pixels();
+        pixels::unpremultiply(straight.data(), count);
+        rgba = straight.data();
+    }
     const int q = std::clamp(static_cast<int>(std::lround((std::isnan(quality) ? 1.0 : quality) * 100)), 1, 100);
 
     tjhandle tj = tjInitCompress();
@@ -31,7 +40,7 @@ std::vector<uint8_t> JPEGEncoder::encode(const Image& image, double quality) {
     unsigned char* out = nullptr;
     unsigned long outSize = 0;
     std::vector<uint8_t> result;
-    if (tjCompress2(tj, rgba.data(), w, w * 4, h, TJPF_RGBA, &out, &outSize, TJSAMP_444, q, TJFLAG_ACCURATEDCT) == 0) {
+    if (tjCompress2(tj, rgba, w, w * 4, h, TJPF_RGBA, &out, &outSize, TJSAMP_444, q, TJFLAG_ACCURATEDCT) == 0) {
         result.assign(out, out + outSize);
     } else {
         logLine(std::string("Cannot encode JPEG: ") + tjGetErrorStr2(tj));

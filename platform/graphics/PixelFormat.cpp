@@ -41,4 +41,17 @@ void unpremultiply(uint8_t* rgba, size_t count) {
     }
 }
 
+bool opaque(const uint8_t* rgba, size_t count) {
+    // Eight pixels a step without an early exit, which the compiler vectorises; a photo is opaque throughout.
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        unsigned all = 255;
+        for (size_t k = 0; k < 8; ++k) all &= rgba[(i + k) * 4 + 3];
+        if (all != 255) return false;
+    }
+    for (; i < count; ++i)
+        if (rgba[i * 4 + 3] != 255) return false;
+    return true;
+}
+
 }  // namespace vl::pixels

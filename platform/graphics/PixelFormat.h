@@ -15,4 +15,7 @@ void argb32ToRGBA(const uint32_t* argb, uint8_t* rgba, size_t count);
 void premultiply(uint8_t* rgba, size_t count);
 void unpremultiply(uint8_t* rgba, size_t count);
 
+// Whether every one of the RGBA pixels has an alpha of 255.
+bool opaque(const uint8_t* rgba, size_t count);
+
 }  // namespace vl::pixels

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/graphics/ImageLimits.h"
+#include "platform/graphics/RowBands.h"
 
 namespace vl {
 
@@ -18,7 +19,7 @@ RowReducer::RowReducer(int width, int height, int factor)
 size_t RowReducer::bytesNeeded(int batch) const {
     const size_t stride = size_t(width_) * 4;
     size_t bytes = size_t(outWidth_) * size_t(outHeight_) * 4;
-    if (factor_ > 1) bytes += stride * size_t(std::max(batch, 1)) + size_t(outWidth_) * 4 * sizeof(uint32_t);
+    if (factor_ > 1) bytes += stride * size_t(std::max(batch, 1)) + stride * sizeof(uint32_t);
     return bytes;
 }
 
@@ -31,7 +32,7 @@ bool RowReducer::start(size_t workingBytes, int batch, std::string& error) {
     try {
         // Reserved, not filled: the pages are taken only as rows are written into them.
         out_.reserve(size_t(outWidth_) * size_t(outHeight_) * 4);
-        if (factor_ > 1) sums_.assign(size_t(outWidth_) * 4, 0);
+        if (factor_ > 1) sums_.assign(size_t(width_) * 4, 0);
     } catch (const std::bad_alloc&) {
         error = "out of memory for " + std::to_string(outWidth_) + " x " + std::to_string(outHeight_) + " pixels";
         return false;
@@ -79,25 +80,26 @@ bool RowReducer::addRow(const uint8_t* row) {
     return true;
 }
 
+// Column by column first (a loop the compiler vectorises), across each block only when its row is emitted.
 void RowReducer::addToSums(const uint8_t* p) {
-    for (int ox = 0, x = 0; ox < outWidth_; ++ox) {
-        uint32_t* s = &sums_[size_t(ox) * 4];
-        for (const int xEnd = std::min(width_, x + factor_); x < xEnd; ++x, p += 4) {
-            s[0] += p[0];
-            s[1] += p[1];
-            s[2] += p[2];
-            s[3] += p[3];
-        }
-    }
+    uint32_t* s = sums_.data();
+    for (size_t i = 0, n = sums_.size(); i < n; ++i) s[i] += p[i];
 }
 
 void RowReducer::emitRow() {
     const size_t at = out_.size();
     out_.resize(at + size_t(outWidth_) * 4);  // within the reserve: no reallocation
     uint8_t* o = out_.data() + at;
-    for (int ox = 0; ox < outWidth_; ++ox) {
-        const uint32_t n = uint32_t((std::min(width_, ox * factor_ + factor_) - ox * factor_) * rowsInBlock_);
-        for (int c = 0; c < 4; ++c) o[ox * 4 + c] = uint8_t((sums_[size_t(ox) * 4 + c] + n / 2) / n);
+    const uint32_t* s = sums_.data();
+    for (int ox = 0; ox < outWidth_; ++ox, o += 4) {
+        const int x0 = ox * factor_, x1 = std::min(width_, x0 + factor_);
+        uint64_t block[4] = {};
+        for (int x = x0; x < x1; ++x)
+            for (int c = 0; c < 4; ++c) block[c] += s[size_t(x) * 4 + c];
+        const uint64_t n = uint64_t(x1 - x0) * uint64_t(rowsInBlock_);
+        // Rounded to nearest as (sum + n / 2) / n; in doubles, which divide far faster and exactly so here (the
+        // quotient is below 256 and n below 2^25, so no rounding error reaches the next whole number).
+        for (int c = 0; c < 4; ++c) o[c] = uint8_t(double(block[c] + n / 2) / double(n));
     }
     std::fill(sums_.begin(), sums_.end(), 0u);
     rowsInBlock_ = 0;
@@ -111,12 +113,31 @@ ImagePtr RowReducer::finish(ImageOrientation orientation, double scale) {
 ImagePtr reduceImage(const ImagePtr& image, int factor) {
     if (!image || factor <= 1) return image;
     const int w = image->pixelWidth(), h = image->pixelHeight();
-    RowReducer reducer(w, h, factor);
-    std::string error;
-    if (!reducer.start(0, 1, error)) return nullptr;
-    for (int y = 0; y < h; ++y)
-        if (!reducer.addRow(image->pixel(0, y))) return nullptr;
-    return reducer.finish(image->orientation(), image->scale());
+    const int outHeight = (h + factor - 1) / factor;
+    // A large picture is reduced in bands of whole block rows on several cores, each giving the rows the whole
+    // pass would.
+    constexpr int kRowsPerBand = 128, kMaxBands = 8;
+    const int bands = bandCount(outHeight, kRowsPerBand, kMaxBands);
+    std::vector<ImagePtr> parts(static_cast<size_t>(bands));
+    forEachBand(bands, [&](int b) {
+        const int y0 = outHeight * b / bands * factor, y1 = std::min(h, outHeight * (b + 1) / bands * factor);
+        RowReducer reducer(w, y1 - y0, factor);
+        std::string error;
+        if (!reducer.start(0, 1, error)) return;
+        for (int y = y0; y < y1; ++y)
+            if (!reducer.addRow(image->pixel(0, y))) return;
+        parts[size_t(b)] = reducer.finish(image->orientation(), image->scale());
+    });
+    if (std::find(parts.begin(), parts.end(), nullptr) != parts.end()) return nullptr;
+    if (bands == 1) return parts[0];
+    std::vector<uint8_t> pixels;
+    try {
+        pixels.reserve(size_t(parts[0]->pixelWidth()) * size_t(outHeight) * 4);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    for (const ImagePtr& part : parts) pixels.insert(pixels.end(), part->pixels().begin(), part->pixels().end());
+    return Image::create(parts[0]->pixelWidth(), outHeight, std::move(pixels), image->scale(), image->orientation());
 }
 
 }  // namespace vl

@@ -46,7 +46,7 @@ private:
     int rowsInBlock_ = 0;
     std::vector<uint8_t> out_;
     std::vector<uint8_t> scratch_;  // rows waiting to be added (factor > 1)
-    std::vector<uint32_t> sums_;    // one block row's sums, 4 a block
+    std::vector<uint32_t> sums_;    // the block row's column sums, 4 a column
 };
 
 // The image's stored pixels averaged over factor x factor blocks; same scale and orientation flag. The image

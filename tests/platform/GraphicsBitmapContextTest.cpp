@@ -64,6 +64,19 @@ TEST(GraphicsPixelFormat, PremultiplyAndUnpremultiplyRoundTripEveryPremultiplied
     }
 }
 
+// One pixel short of opaque anywhere, in a full step of eight or in the tail after the last, is found.
+TEST(GraphicsPixelFormat, OpaqueOnlyWhenEveryAlphaIs255) {
+    std::vector<uint8_t> px(13 * 4, 255);
+    EXPECT_TRUE(pixels::opaque(px.data(), 13));
+    EXPECT_TRUE(pixels::opaque(px.data(), 0));
+    for (size_t at : {0u, 7u, 8u, 12u}) {
+        std::vector<uint8_t> one = px;
+        one[at * 4 + 3] = 254;
+        EXPECT_FALSE(pixels::opaque(one.data(), 13)) << at;
+        EXPECT_TRUE(pixels::opaque(one.data(), at)) << "counts only the pixels it is given";
+    }
+}
+
 TEST(GraphicsBitmapContext, StartsTransparentAndFillsClipsAndClears) {
     BitmapContext context(8, 6);
     EXPECT_EQ(context.width(), 8);

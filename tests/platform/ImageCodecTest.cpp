@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+// jpeglib.h needs FILE and size_t declared first.
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +15,7 @@
 #include "platform/graphics/JPEGEncoder.h"
 #include "platform/graphics/Orientation.h"
 #include "platform/graphics/PNGEncoder.h"
+#include "support/GeneratedImages.h"
 
 namespace fs = std::filesystem;
 using namespace vl;
@@ -230,4 +235,57 @@ TEST(ImageCodec, RecognisesContentByMagicNotByName) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->pixelWidth(), 451);
     fs::remove(path);
+}
+
+// The decoder reads its file in blocks. A file of several of them, its header padded with APP segments that
+// straddle a block's end, has its size read and decodes to exactly what libjpeg gives from the bytes in memory; cut short past the first
+// block, it is refused.
+TEST(ImageCodec, AJPEGOfManyReadBlocksDecodesAsFromMemory) {
+    const fs::path dir = fs::temp_directory_path() / ("vl-bigjpeg-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string plain = (dir / "plain.jpg").string();
+    uint32_t seed = 7;
+    ASSERT_TRUE(test::writeJPEG(plain, 900, 700, 98, [&](int y, uint8_t* rgba) {
+        for (int x = 0; x < 900; ++x, rgba += 4)
+            for (int c = 0; c < 3; ++c) rgba[c] = uint8_t(x + y * c + ((seed = seed * 1664525u + 1013904223u) >> 26));
+    }));
+    std::string padding;
+    for (int i = 0; i < 6; ++i) padding += std::string("\xFF\xE9\xFF\xFF", 4) + std::string(0xFFFD, char('a' + i));
+    const std::string jpeg = readBytes(plain).insert(2, padding);
+    ASSERT_GT(jpeg.size(), 3u * 256 * 1024) << "the picture must fill a few read blocks";
+    const std::string whole = (dir / "whole.jpg").string();
+    ASSERT_TRUE(paths::writeFileAtomically(whole, jpeg));
+
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size());
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    std::vector<uint8_t> want(size_t(info.output_width) * info.output_height * 4);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = want.data() + size_t(info.output_scanline) * info.output_width * 4;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+
+    const std::optional<ImageDecoder::Header> header = ImageDecoder::readHeader(whole);  // read in smaller blocks
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->width, 900);
+    EXPECT_EQ(header->height, 700);
+    ImagePtr image = ImageDecoder::decodeFile(whole);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixelWidth(), 900);
+    EXPECT_TRUE(image->pixels() == want) << "the decode differs from libjpeg's own from memory";
+
+    const std::string cut = (dir / "cut.jpg").string();
+    ASSERT_TRUE(paths::writeFileAtomically(cut, jpeg.substr(0, jpeg.size() - 200 * 1024)));
+    test::LogCapture log;
+    EXPECT_FALSE(ImageDecoder::decodeFile(cut));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("corrupt JPEG"), std::string::npos) << log.lines[0];
+    fs::remove_all(dir);
 }

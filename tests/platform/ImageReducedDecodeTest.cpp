@@ -18,6 +18,7 @@
 #include "platform/graphics/ImageLimits.h"
 #include "platform/graphics/ImageResize.h"
 #include "platform/graphics/Photo.h"
+#include "platform/graphics/RowReducer.h"
 #include "support/GeneratedImages.h"
 
 namespace fs = std::filesystem;
@@ -157,6 +158,26 @@ TEST_F(ReducedDecodeTest, PNGReducedWhileReadIsTheBoxAverageOfItsRows) {
         ASSERT_EQ(reduced->pixelWidth(), ow);
         ASSERT_EQ(reduced->pixelHeight(), oh);
         EXPECT_EQ(reduced->pixels(), want) << (interlaced ? "interlaced" : "plain");
+    }
+}
+
+// A picture held in memory is reduced in bands on several cores: the same box averages as one pass, those of the
+// last, partial block row and column too, with its scale and orientation flag kept.
+TEST_F(ReducedDecodeTest, APictureInMemoryReducedInBandsIsTheBoxAverage) {
+    struct Case { int w, h, k; };
+    for (const Case c : {Case{301, 1025, 2}, Case{1003, 901, 3}, Case{97, 64, 5}}) {
+        std::vector<uint8_t> px(size_t(c.w) * c.h * 4);
+        for (int y = 0; y < c.h; ++y) patternRow(y, px.data() + size_t(y) * c.w * 4, c.w);
+        ImagePtr image = Image::create(c.w, c.h, px, 2.0, ImageOrientation::Right);
+        ImagePtr reduced = reduceImage(image, c.k);
+        ASSERT_TRUE(reduced);
+        int ow, oh;
+        const std::vector<uint8_t> want = boxAverage(px, c.w, c.h, c.k, ow, oh);
+        EXPECT_EQ(reduced->pixelWidth(), ow);
+        EXPECT_EQ(reduced->pixelHeight(), oh);
+        EXPECT_EQ(reduced->scale(), 2.0);
+        EXPECT_EQ(reduced->orientation(), ImageOrientation::Right);
+        EXPECT_TRUE(reduced->pixels() == want) << c.w << " x " << c.h << " by " << c.k;
     }
 }
 
