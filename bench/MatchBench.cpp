@@ -54,8 +54,8 @@ void BM_WorkerAlone(benchmark::State& state) {
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(vl::transferColours([] { return workingPicture(); },
-                                                     [&] { return photo->decodeAtLeast(kWidth, kHeight); }));
+        benchmark::DoNotOptimize(vl::transferColours(
+            [] { return workingPicture(); }, [&](vl::RowSink& sink) { return photo->streamAtLeast(kWidth, kHeight, sink); }));
 }
 
 // The window front's wait: asleep until work is posted, then the posted work run.

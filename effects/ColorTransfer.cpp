@@ -1,9 +1,11 @@
 #include "effects/ColorTransfer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <future>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -164,7 +166,7 @@ const Matrix3& lab2lmsMatrix() { return transforms().lab2lms; }
 
 ColorTransfer::ColorTransfer() { transforms(); }
 
-ImagePtr transferColours(const ImageLoader& source, const ImageLoader& target) {
+ImagePtr transferColours(const ImageLoader& source, const RowStreamer& target) {
     [[maybe_unused]] ColorMatcher matcher;
     return ColorTransfer().processLoading(source, target);
 }
@@ -202,12 +204,8 @@ std::unique_ptr<ColorTransfer::Source> ColorTransfer::convert(const ImagePtr& im
     return source;
 }
 
-// The target contributes only its six statistics, computed as its pixels stream by.
-ImagePtr ColorTransfer::towards(Source& source, const ImagePtr& target) {
-    double T[6];
-    const uint8_t* targetBytes = target->pixels().data();
-    statistics(static_cast<size_t>(target->pixelWidth()) * target->pixelHeight(),
-               [&](size_t i, double out[3]) { labOfPixel(targetBytes + i * 4, out); }, T);
+// The target contributes only its six statistics.
+ImagePtr ColorTransfer::towards(Source& source, const double T[6]) {
     const size_t count = source.bytes.size() / 4;
     uint8_t* bytes = source.bytes.data();
     const double* lab = source.lab.get();
@@ -224,25 +222,101 @@ ImagePtr ColorTransfer::processImages(const ImagePtr& source, const ImagePtr& ta
         logLine("Colour transfer skipped: an image is missing");
         return nullptr;
     }
-    return towards(*convert(source, false), target);
+    double T[6];
+    const uint8_t* targetBytes = target->pixels().data();
+    statistics(static_cast<size_t>(target->pixelWidth()) * target->pixelHeight(),
+               [&](size_t i, double out[3]) { labOfPixel(targetBytes + i * 4, out); }, T);
+    return towards(*convert(source, false), T);
 }
 
-ImagePtr ColorTransfer::processLoading(const ImageLoader& loadSource, const ImageLoader& loadTarget) const {
-    // The target (a photo, the slower to decode) loads on a thread of its own while the source is read and
+ImagePtr ColorTransfer::processLoading(const ImageLoader& loadSource, const RowStreamer& streamTarget) const {
+    using Stats = std::optional<std::array<double, 6>>;
+    auto targetStats = [&streamTarget]() -> Stats {
+        StreamedLabStatistics streamed;
+        std::array<double, 6> stats;
+        if (!streamTarget(streamed) || !streamed.finish(stats.data())) return std::nullopt;
+        return stats;
+    };
+    // The target (a photo, the slower to decode) streams on a thread of its own while the source is read and
     // converted; without a thread to spare, one after the other.
-    std::future<ImagePtr> pending;
+    std::future<Stats> pending;
     try {
-        pending = std::async(std::launch::async, loadTarget);
+        pending = std::async(std::launch::async, targetStats);
     } catch (const std::system_error&) {
     }
     const ImagePtr source = loadSource();
     std::unique_ptr<Source> converted = source ? convert(source, true) : nullptr;
-    const ImagePtr target = pending.valid() ? pending.get() : loadTarget();
+    const Stats target = pending.valid() ? pending.get() : targetStats();
     if (!converted || !target) {
         logLine("Colour transfer skipped: an image is missing");
         return nullptr;
     }
-    return towards(*converted, target);
+    return towards(*converted, target->data());
+}
+
+// A band's sums, taken on a thread of its own.
+struct StreamedLabStatistics::Band {
+    std::future<Sums> sums;
+};
+
+namespace {
+// About a megabyte of pixels a band: enough work to pay for a thread, little left to sum after the last row.
+constexpr size_t kBandPixels = 1 << 16;
+
+Sums sumBand(const std::vector<uint8_t>& bytes) {
+    Sums sums;
+    double lab[3];
+    for (size_t i = 0, n = bytes.size(); i < n; i += 4) {
+        labOfPixel(bytes.data() + i, lab);
+        sums.add(lab);
+    }
+    return sums;
+}
+}  // namespace
+
+StreamedLabStatistics::~StreamedLabStatistics() {
+    for (Band& band : bands_)
+        if (band.sums.valid()) band.sums.wait();
+}
+
+void StreamedLabStatistics::takeRows(const uint8_t* rows, int width, int count) {
+    if (width <= 0 || count <= 0) return;
+    const size_t rowBytes = size_t(width) * 4;
+    if (bandBytes_ == 0) bandBytes_ = std::max<size_t>(1, kBandPixels / size_t(width)) * rowBytes;
+    pixels_ += size_t(width) * size_t(count);
+    for (int r = 0; r < count; ++r, rows += rowBytes) {
+        if (gathering_.empty()) gathering_.reserve(bandBytes_);
+        gathering_.insert(gathering_.end(), rows, rows + rowBytes);
+        if (gathering_.size() >= bandBytes_) sendBand();
+    }
+}
+
+void StreamedLabStatistics::sendBand() {
+    auto work = [bytes = std::move(gathering_)] { return sumBand(bytes); };
+    gathering_ = {};
+    Band band;
+    try {
+        band.sums = std::async(std::launch::async, std::move(work));
+    } catch (const std::system_error&) {  // no thread to spare: summed here
+        std::promise<Sums> done;
+        done.set_value(work());
+        band.sums = done.get_future();
+    }
+    bands_.push_back(std::move(band));
+}
+
+bool StreamedLabStatistics::finish(double stats[6]) {
+    if (!gathering_.empty()) sendBand();
+    if (pixels_ == 0) return false;
+    Sums total;
+    for (Band& band : bands_) {
+        const Sums sums = band.sums.get();
+        for (int k = 0; k < 6; ++k) total.s[k] += sums.s[k];
+    }
+    bands_.clear();
+    for (int k = 0; k < 6; ++k) stats[k] = total.s[k] / double(pixels_);
+    for (int c = 0; c < 3; ++c) stats[3 + c] = std::sqrt(std::max(0.0, stats[3 + c] - stats[c] * stats[c]));
+    return true;
 }
 
 }  // namespace vl

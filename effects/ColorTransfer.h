@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/ColorMatchDelegate.h"
 #include "platform/graphics/Image.h"
@@ -15,21 +16,46 @@ public:
     // A new image with the source's geometry whose colours follow the target's statistics; alpha is kept.
     // Null (and one log line) when either image is missing.
     ImagePtr processImages(const ImagePtr& source, const ImagePtr& target) const;
-    // The same, the two images loaded meanwhile: the target on a thread of its own while the source is read and
-    // converted. Null (and one log line) when either loader gives nothing. The result goes to a GL texture, so its
-    // rows are stored bottom first (flagged DownMirrored), as the texture takes them.
-    ImagePtr processLoading(const ImageLoader& source, const ImageLoader& target) const;
+    // The same, the two images loaded meanwhile: the target streamed on a thread of its own, its statistics
+    // taken as its rows arrive, while the source is read and converted. Null (and one log line) when either gives
+    // nothing. The result goes to a GL texture, so its rows are stored bottom first (flagged DownMirrored), as the
+    // texture takes them.
+    ImagePtr processLoading(const ImageLoader& source, const RowStreamer& target) const;
 
 private:
     struct Source;
     static std::unique_ptr<Source> convert(const ImagePtr& image, bool bottomFirst);
-    static ImagePtr towards(Source& source, const ImagePtr& target);
+    static ImagePtr towards(Source& source, const double targetStats[6]);
+};
+
+// The means then population deviations of l, alpha and beta over a picture's pixels, taken as its rows arrive:
+// the rows are gathered into bands, each summed on a thread of its own while more rows come, so the statistics
+// are ready soon after the last row. The bands are added in order, so the result is the same on every run.
+class StreamedLabStatistics : public RowSink {
+public:
+    StreamedLabStatistics() = default;
+    ~StreamedLabStatistics() override;
+    StreamedLabStatistics(const StreamedLabStatistics&) = delete;
+    StreamedLabStatistics& operator=(const StreamedLabStatistics&) = delete;
+
+    void takeRows(const uint8_t* rows, int width, int count) override;
+    // False when no pixel came.
+    bool finish(double stats[6]);
+
+private:
+    struct Band;
+    void sendBand();
+
+    std::vector<uint8_t> gathering_;  // the band being filled
+    size_t bandBytes_ = 0;
+    std::vector<Band> bands_;
+    size_t pixels_ = 0;
 };
 
 // What the renderer's colour-transfer worker runs: a histogram matcher made and dropped beside the transfer,
-// which is all that is asked of it, then the transfer of the loaded source towards the loaded target (rows
+// which is all that is asked of it, then the transfer of the loaded source towards the streamed target (rows
 // stored bottom first, as processLoading gives them).
-ImagePtr transferColours(const ImageLoader& source, const ImageLoader& target);
+ImagePtr transferColours(const ImageLoader& source, const RowStreamer& target);
 
 // The transform functions, on 3 x 3 row-major matrices applied to column vectors.
 using Matrix3 = double[3][3];

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Photo.h"
+#include "platform/graphics/RowSink.h"
 
 namespace vl {
 
@@ -17,10 +18,14 @@ public:
 // Gives an image when asked, or null when it cannot (and says why in the log).
 using ImageLoader = std::function<ImagePtr()>;
 
-// The colour transfer the renderer's worker runs: the source recoloured towards the target, each given as a
-// loader so that the transfer can load the two at once. The effects subsystem installs it at start-up, so the
-// engine names no effect class; null until then.
-using ColorTransferFunction = ImagePtr (*)(const ImageLoader& source, const ImageLoader& target);
+// Hands a picture's rows to the sink as they are decoded; false when it cannot (and says why in the log).
+using RowStreamer = std::function<bool(RowSink& sink)>;
+
+// The colour transfer the renderer's worker runs: the source recoloured towards the target, the source given as a
+// loader and the target as a stream of rows, so that the transfer can load the two at once and take the target's
+// statistics as it decodes. The effects subsystem installs it at start-up, so the engine names no effect class;
+// null until then.
+using ColorTransferFunction = ImagePtr (*)(const ImageLoader& source, const RowStreamer& target);
 void installColorTransfer(ColorTransferFunction transfer);
 ColorTransferFunction installedColorTransfer();
 

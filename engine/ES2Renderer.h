@@ -213,7 +213,7 @@ private:
     // The worker's body: reads only the working image it is given and the photo; hands back through the main
     // queue.
     static void myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const ImagePtr& source,
-                         const ImageLoader& decodePhoto);
+                         const RowStreamer& decodePhoto);
 
     WorkingImageFile workingImageFile_;
     ImagePtr workingImage_;

@@ -51,9 +51,14 @@ void ES2Renderer::setSecondImage(const PhotoPtr& photo) {
     // photo is decoded at that size (at the decoder's nearest scale, proportions kept) rather than whole: within
     // the decoders' limits whatever its size, in a fraction of the time. Before any picture, within the texture
     // limit. Both sizes are read here, on the main thread.
-    ImageLoader decodePhoto = [photo, w = imageWidth, h = imageHeight, maxSide = GLTexture::maxTextureSize()] {
-        if (!photo) return ImagePtr();
-        return w > 0 && h > 0 ? photo->decodeAtLeast(w, h) : photo->decodeWithin(maxSide);
+    // Its rows go to the transfer as they are decoded, so the photo is never held.
+    RowStreamer decodePhoto = [photo, w = imageWidth, h = imageHeight,
+                               maxSide = GLTexture::maxTextureSize()](RowSink& sink) {
+        if (!photo) return false;
+        if (w > 0 && h > 0) return photo->streamAtLeast(w, h, sink);
+        ImagePtr within = photo->decodeWithin(maxSide);
+        if (within) streamRows(*within, sink);
+        return within != nullptr;
     };
     std::weak_ptr<bool> alive = aliveToken_;
     if (!WorkerThread::start([this, alive, source = workingImage_, decodePhoto] {
@@ -66,7 +71,7 @@ void ES2Renderer::setSecondImage(const PhotoPtr& photo) {
 // On the worker: reads only the working image as it was when the photo came (an image no one changes) and the
 // photo; the result goes back through the main queue, and is dropped there when the renderer has gone meanwhile.
 void ES2Renderer::myMethod(ES2Renderer* renderer, std::weak_ptr<bool> alive, const ImagePtr& source,
-                           const ImageLoader& decodePhoto) {
+                           const RowStreamer& decodePhoto) {
     ImagePtr result;
     ColorTransferFunction transfer = installedColorTransfer();
     if (!source || !transfer)

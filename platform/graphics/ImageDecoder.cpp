@@ -82,6 +82,13 @@ ImagePtr decodeStream(std::FILE* in, const DecodeRequest& request, std::string& 
     return image && orientation != ImageOrientation::Up ? image->withOrientation(orientation) : image;
 }
 
+bool rowStream(std::FILE* in, const DecodeRequest& request, RowSink& sink, std::string& error) {
+    std::optional<ImageFormat> format = sniff(in, error);
+    if (!format) return false;
+    return *format == ImageFormat::PNG ? PNGDecoder::stream(in, request, sink, error)
+                                       : JPEGDecoder::stream(in, request, sink, error);
+}
+
 std::optional<ImageDecoder::Header> headerOf(std::FILE* in, std::string& error) {
     std::optional<ImageFormat> format = sniff(in, error);
     if (!format) return std::nullopt;
@@ -120,6 +127,19 @@ ImagePtr ImageDecoder::decodeData(const void* data, size_t size, const DecodeReq
     std::string error;
     Stream in = openBytes(data, size, error);
     return logged(in ? decodeStream(in.get(), request, error) : nullptr, name, error);
+}
+
+bool ImageDecoder::streamFile(const std::string& path, const DecodeRequest& request, RowSink& sink) {
+    std::string error;
+    Stream in = openFile(path, error);
+    return logged(in && rowStream(in.get(), request, sink, error), path, error);
+}
+
+bool ImageDecoder::streamData(const void* data, size_t size, const DecodeRequest& request, RowSink& sink,
+                              const std::string& name) {
+    std::string error;
+    Stream in = openBytes(data, size, error);
+    return logged(in && rowStream(in.get(), request, sink, error), name, error);
 }
 
 std::optional<ImageDecoder::Header> ImageDecoder::readHeader(const std::string& path) {

@@ -7,6 +7,7 @@
 
 #include "platform/graphics/DecodeRequest.h"
 #include "platform/graphics/Image.h"
+#include "platform/graphics/RowSink.h"
 
 namespace vl {
 
@@ -30,6 +31,11 @@ public:
     // `name` stands for the source in the log line.
     static ImagePtr decodeData(const void* data, size_t size, const std::string& name = "image data");
     static ImagePtr decodeData(const void* data, size_t size, const DecodeRequest& request, const std::string& name);
+    // The same decodes, each row handed to the sink as it is made (in stored order, see RowSink) rather than held.
+    // False, and the log line, on failure; the sink may have had some rows by then.
+    static bool streamFile(const std::string& path, const DecodeRequest& request, RowSink& sink);
+    static bool streamData(const void* data, size_t size, const DecodeRequest& request, RowSink& sink,
+                           const std::string& name);
 
     // A declared size beyond kMaxDeclaredPixels is refused here already.
     static std::optional<Header> readHeader(const std::string& path);

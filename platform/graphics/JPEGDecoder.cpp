@@ -197,37 +197,52 @@ bool JPEGDecoder::readSize(std::FILE* in, int& width, int& height, std::string& 
     return true;
 }
 
-ImagePtr JPEGDecoder::decode(std::FILE* in, const DecodeRequest& request, std::string& error) {
+namespace {
+
+// The decode, its rows held as a picture (`image` given) or handed to the sink.
+bool decodeRows(std::FILE* in, const DecodeRequest& request, RowSink* sink, ImagePtr* image, std::string& error) {
     Decompressor d(in, kDecodeBlockBytes);
     if (!readHeader(d)) {
         error = std::string("bad JPEG header (") + d.errors.message + ")";
-        return nullptr;
+        return false;
     }
     const int w = int(d.info.image_width), h = int(d.info.image_height);
     if (!declaredSizeAllowed(w, h)) {
         error = tooLarge(w, h);
-        return nullptr;
+        return false;
     }
     if (!prepareOutput(d, scaleEighths(w, h, request), request.fast)) {
         error = std::string("bad JPEG header (") + d.errors.message + ")";
-        return nullptr;
+        return false;
     }
     const size_t coefficients = d.multiScan ? coefficientBytes(d.info) : 0;
     if (coefficients > kMaxDecodeWorkingBytes) {
         error = "progressive JPEG of " + std::to_string(w) + " x " + std::to_string(h) + " too large to decode";
-        return nullptr;
+        return false;
     }
     const int sw = int(d.info.output_width), sh = int(d.info.output_height);
-    RowReducer reducer(sw, sh, reductionFactor(sw, sh, request));
+    RowReducer reducer(sw, sh, reductionFactor(sw, sh, request), sink);
     // Besides its pixels, a decode holds a band of rows per component.
     const size_t working = coefficients + size_t(w) * 64;
-    if (!reducer.start(working, kBatchRows, error)) return nullptr;
+    if (!reducer.start(working, kBatchRows, error)) return false;
     if (!readRows(d, reducer)) {
         error = std::string("corrupt JPEG data (") + d.errors.message + ")";
-        return nullptr;
+        return false;
     }
     // Opaque pixels: already premultiplied.
-    return reducer.finish();
+    if (image) *image = reducer.finish();
+    return true;
+}
+
+}  // namespace
+
+ImagePtr JPEGDecoder::decode(std::FILE* in, const DecodeRequest& request, std::string& error) {
+    ImagePtr image;
+    return decodeRows(in, request, nullptr, &image, error) ? image : nullptr;
+}
+
+bool JPEGDecoder::stream(std::FILE* in, const DecodeRequest& request, RowSink& sink, std::string& error) {
+    return decodeRows(in, request, &sink, nullptr, error);
 }
 
 }  // namespace vl

@@ -5,6 +5,7 @@
 
 #include "platform/graphics/DecodeRequest.h"
 #include "platform/graphics/Image.h"
+#include "platform/graphics/RowSink.h"
 
 namespace vl {
 
@@ -18,6 +19,8 @@ public:
     // The size its frame header declares.
     static bool readSize(std::FILE* in, int& width, int& height, std::string& error);
     static ImagePtr decode(std::FILE* in, const DecodeRequest& request, std::string& error);
+    // The same decode, each row handed to the sink as it is made rather than held.
+    static bool stream(std::FILE* in, const DecodeRequest& request, RowSink& sink, std::string& error);
 };
 
 }  // namespace vl

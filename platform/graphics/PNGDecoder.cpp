@@ -124,26 +124,31 @@ bool PNGDecoder::readSize(std::FILE* in, int& width, int& height, std::string& e
     return true;
 }
 
-ImagePtr PNGDecoder::decode(std::FILE* in, const DecodeRequest& request, std::string& error) {
+namespace {
+
+// The decode, its rows held as a picture (`image` given) or handed to the sink.
+bool decodeRows(std::FILE* in, const DecodeRequest& request, RowSink* sink, ImagePtr* image, std::string& error) {
     Reader r;
     if (!readHeader(r, in)) {
         error = reason("bad PNG header", r);
-        return nullptr;
+        return false;
     }
     if (!declaredSizeAllowed(r.width, r.height)) {
         error = "dimensions " + std::to_string(r.width) + " x " + std::to_string(r.height) + " too large";
-        return nullptr;
+        return false;
     }
     if (!prepareOutput(r)) {
         error = reason("unsupported PNG", r);
-        return nullptr;
+        return false;
     }
     const bool interlaced = r.passes > 1;
     const int factor = reductionFactor(r.width, r.height, request);
-    RowReducer reducer(r.width, r.height, factor);
+    RowReducer reducer(r.width, r.height, factor, sink);
     // libpng keeps the row being read and the one before it.
     const size_t working = size_t(r.width) * 4 * 3 + 64 * 1024;
-    if (!reducer.start(working, 1, error)) return nullptr;
+    // Interlaced at full size, every row is asked for at once.
+    const int batch = interlaced && factor == 1 ? r.height : 1;
+    if (!reducer.start(working, batch, error)) return false;
     bool read;
     if (!interlaced) {
         read = readRows(r, reducer);
@@ -155,9 +160,21 @@ ImagePtr PNGDecoder::decode(std::FILE* in, const DecodeRequest& request, std::st
     }
     if (!read) {
         error = reason("corrupt PNG data", r);
-        return nullptr;
+        return false;
     }
-    return reducer.finish();
+    if (image) *image = reducer.finish();
+    return true;
+}
+
+}  // namespace
+
+ImagePtr PNGDecoder::decode(std::FILE* in, const DecodeRequest& request, std::string& error) {
+    ImagePtr image;
+    return decodeRows(in, request, nullptr, &image, error) ? image : nullptr;
+}
+
+bool PNGDecoder::stream(std::FILE* in, const DecodeRequest& request, RowSink& sink, std::string& error) {
+    return decodeRows(in, request, &sink, nullptr, error);
 }
 
 }  // namespace vl

@@ -66,10 +66,23 @@ ImagePtr Photo::decodeStored(const DecodeRequest& request) const {
     return reduced;
 }
 
-ImagePtr Photo::decodeAtLeast(int width, int height, bool fast) const {
+DecodeRequest Photo::storedRequest(int width, int height, bool fast) const {
     DecodeRequest request{swapsAxes_ ? height : width, swapsAxes_ ? width : height, fast};
     if (request.fullSize()) request = {0, 0, fast};
+    return request;
+}
+
+bool Photo::streamAtLeast(int width, int height, RowSink& sink) const {
+    const DecodeRequest request = storedRequest(width, height, false);
+    if (!path_.empty()) return ImageDecoder::streamFile(path_, request, sink);
+    if (!bytes_.empty()) return ImageDecoder::streamData(bytes_.data(), bytes_.size(), request, sink, name_);
     ImagePtr stored = decodeStored(request);  // logs why when it cannot
+    if (stored) streamRows(*stored, sink);
+    return stored != nullptr;
+}
+
+ImagePtr Photo::decodeAtLeast(int width, int height, bool fast) const {
+    ImagePtr stored = decodeStored(storedRequest(width, height, fast));  // logs why when it cannot
     if (!stored) return nullptr;
     ImagePtr image = upright(stored);
     if (!image) logLine("Cannot decode image " + name_ + ": out of memory");

@@ -43,6 +43,10 @@ public:
     // decode that gives them, with the fast transforms when `fast` (thumbnails). Null, and a log line, when the
     // photo cannot be decoded.
     ImagePtr decodeAtLeast(int width, int height, bool fast = false) const;
+    // The pixels decodeAtLeast(width, height) gives, each row handed to the sink as it is decoded and none held:
+    // in stored order, turned neither upright nor to its scale (see RowSink). False, and a log line, when the
+    // photo cannot be decoded.
+    bool streamAtLeast(int width, int height, RowSink& sink) const;
     // Exactly width x height (stretched when the proportions differ), finished with the high-quality filter.
     ImagePtr decodeToSize(int width, int height) const;
     // At its own size, or reduced, proportions kept, until neither side exceeds maxSide and its pixels stay
@@ -51,6 +55,7 @@ public:
 
 private:
     Photo() = default;
+    DecodeRequest storedRequest(int width, int height, bool fast) const;
     ImagePtr decodeStored(const DecodeRequest& request) const;
 
     std::string name_;

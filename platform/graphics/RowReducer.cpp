@@ -9,17 +9,20 @@
 
 namespace vl {
 
-RowReducer::RowReducer(int width, int height, int factor)
+RowReducer::RowReducer(int width, int height, int factor, RowSink* sink)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       factor_(std::max(factor, 1)),
       outWidth_((width_ + factor_ - 1) / factor_),
-      outHeight_((height_ + factor_ - 1) / factor_) {}
+      outHeight_((height_ + factor_ - 1) / factor_),
+      sink_(sink) {}
 
 size_t RowReducer::bytesNeeded(int batch) const {
     const size_t stride = size_t(width_) * 4;
-    size_t bytes = size_t(outWidth_) * size_t(outHeight_) * 4;
-    if (factor_ > 1) bytes += stride * size_t(std::max(batch, 1)) + stride * sizeof(uint32_t);
+    const size_t batchBytes = stride * size_t(std::max(batch, 1));
+    // With a sink, the output is a batch of rows (factor 1) or a single reduced row at a time.
+    size_t bytes = !sink_ ? size_t(outWidth_) * size_t(outHeight_) * 4 : factor_ == 1 ? batchBytes : stride;
+    if (factor_ > 1) bytes += batchBytes + stride * sizeof(uint32_t);
     return bytes;
 }
 
@@ -31,7 +34,7 @@ bool RowReducer::start(size_t workingBytes, int batch, std::string& error) {
     held_ = DecodeBudget::shared().reserve(bytesNeeded(batch) + workingBytes);
     try {
         // Reserved, not filled: the pages are taken only as rows are written into them.
-        out_.reserve(size_t(outWidth_) * size_t(outHeight_) * 4);
+        out_.reserve(sink_ ? size_t(outWidth_) * 4 : size_t(outWidth_) * size_t(outHeight_) * 4);
         if (factor_ > 1) sums_.assign(size_t(width_) * 4, 0);
     } catch (const std::bad_alloc&) {
         error = "out of memory for " + std::to_string(outWidth_) + " x " + std::to_string(outHeight_) + " pixels";
@@ -44,7 +47,7 @@ uint8_t* RowReducer::rows(int count) {
     count = std::clamp(count, 0, height_ - received_);
     const size_t stride = size_t(width_) * 4;
     try {
-        if (factor_ == 1) {
+        if (factor_ == 1 && !sink_) {
             out_.resize(size_t(received_ + count) * stride);
             return out_.data() + size_t(received_) * stride;
         }
@@ -59,7 +62,8 @@ void RowReducer::rowsDone(int count) {
     count = std::clamp(count, 0, height_ - received_);
     if (factor_ == 1) {
         received_ += count;
-        out_.resize(size_t(received_) * size_t(width_) * 4);
+        if (sink_ && count > 0) sink_->takeRows(scratch_.data(), width_, count);
+        if (!sink_) out_.resize(size_t(received_) * size_t(width_) * 4);
         return;
     }
     for (int r = 0; r < count; ++r) addRow(scratch_.data() + size_t(r) * size_t(width_) * 4);
@@ -87,7 +91,7 @@ void RowReducer::addToSums(const uint8_t* p) {
 }
 
 void RowReducer::emitRow() {
-    const size_t at = out_.size();
+    const size_t at = sink_ ? 0 : out_.size();
     out_.resize(at + size_t(outWidth_) * 4);  // within the reserve: no reallocation
     uint8_t* o = out_.data() + at;
     const uint32_t* s = sums_.data();
@@ -101,12 +105,13 @@ void RowReducer::emitRow() {
         // quotient is below 256 and n below 2^25, so no rounding error reaches the next whole number).
         for (int c = 0; c < 4; ++c) o[c] = uint8_t(double(block[c] + n / 2) / double(n));
     }
+    if (sink_) sink_->takeRows(out_.data(), outWidth_, 1);
     std::fill(sums_.begin(), sums_.end(), 0u);
     rowsInBlock_ = 0;
 }
 
 ImagePtr RowReducer::finish(ImageOrientation orientation, double scale) {
-    if (!complete() || outWidth_ == 0 || outHeight_ == 0) return nullptr;
+    if (sink_ || !complete() || outWidth_ == 0 || outHeight_ == 0) return nullptr;
     return Image::create(outWidth_, outHeight_, std::move(out_), scale, orientation);
 }
 

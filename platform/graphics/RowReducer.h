@@ -7,6 +7,7 @@
 
 #include "platform/graphics/DecodeBudget.h"
 #include "platform/graphics/Image.h"
+#include "platform/graphics/RowSink.h"
 
 namespace vl {
 
@@ -14,9 +15,10 @@ namespace vl {
 // over factor x factor blocks, those at the right and bottom edges averaging what they hold. The output's memory
 // is reserved at the start but only touched as rows arrive, so a stream that breaks off early costs only the rows
 // it delivered. A decoder asks for room for the next rows, writes them there and says how many it wrote.
+// Given a sink, the reducer holds no picture: each output row goes to the sink as soon as it is made.
 class RowReducer {
 public:
-    RowReducer(int width, int height, int factor);
+    RowReducer(int width, int height, int factor, RowSink* sink = nullptr);
 
     int outputWidth() const { return outWidth_; }
     int outputHeight() const { return outHeight_; }
@@ -31,7 +33,7 @@ public:
     // One row that is already in memory.
     bool addRow(const uint8_t* row);
     bool complete() const { return received_ == height_; }
-    // The picture, once every row has come (else null).
+    // The picture, once every row has come (else null; always null with a sink).
     ImagePtr finish(ImageOrientation orientation = ImageOrientation::Up, double scale = 1.0);
 
 private:
@@ -41,11 +43,12 @@ private:
 
     int width_, height_, factor_;
     int outWidth_, outHeight_;
+    RowSink* sink_;
     DecodeBudget::Reservation held_;
     int received_ = 0;
     int rowsInBlock_ = 0;
     std::vector<uint8_t> out_;
-    std::vector<uint8_t> scratch_;  // rows waiting to be added (factor > 1)
+    std::vector<uint8_t> scratch_;  // rows waiting to be added (factor > 1) or handed to the sink
     std::vector<uint32_t> sums_;    // the block row's column sums, 4 a column
 };
 

@@ -148,15 +148,19 @@ TEST(ColorTransfer, RealPhotosMatchThePlainComputationWithinOneStep) {
 TEST(ColorTransfer, LoadingGivesTheSameTransferWithItsRowsBottomFirst) {
     ImagePtr source = makePicture(300, 200, 21);
     ImagePtr target = makePicture(500, 350, 4);
-    ImagePtr loaded = transferColours([&] { return source; }, [&] { return target; });
+    const RowStreamer streamTarget = [&](RowSink& sink) {
+        streamRows(*target, sink);
+        return true;
+    };
+    ImagePtr loaded = transferColours([&] { return source; }, streamTarget);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->orientation(), ImageOrientation::DownMirrored);
     ImagePtr upright = applyOrientation(*loaded);
     ASSERT_TRUE(upright);
     EXPECT_LE(maxByteDifference(*upright, *ColorTransfer().processImages(source, target), false), 1);
 
-    EXPECT_EQ(transferColours([] { return ImagePtr(); }, [&] { return target; }), nullptr);
-    EXPECT_EQ(transferColours([&] { return source; }, [] { return ImagePtr(); }), nullptr);
+    EXPECT_EQ(transferColours([] { return ImagePtr(); }, streamTarget), nullptr);
+    EXPECT_EQ(transferColours([&] { return source; }, [](RowSink&) { return false; }), nullptr);
 }
 
 TEST(ColorTransfer, MissingImageGivesNothing) {

@@ -151,7 +151,7 @@ struct GatedTransfer {
     static inline std::condition_variable cv;
     static inline bool released = false;
     static inline std::atomic<int> calls{0};
-    static ImagePtr run(const ImageLoader& loadSource, const ImageLoader&) {
+    static ImagePtr run(const ImageLoader& loadSource, const RowStreamer&) {
         const ImagePtr source = loadSource();
         int call = calls++;
         if (call == 0) {
@@ -194,7 +194,10 @@ TEST_F(ApplyTest, TransferRecoloursTheWorkingImageTowardsThePhoto) {
     r->setSecondImage(Photo::fromImage(photo, "photo"));
     ASSERT_TRUE(WorkerThread::waitForAll(10));
     RunLoop::main().runPending();
-    ImagePtr expected = installedColorTransfer()([this] { return picture; }, [photo] { return photo; });
+    ImagePtr expected = installedColorTransfer()([this] { return picture; }, [photo](RowSink& sink) {
+        streamRows(*photo, sink);
+        return true;
+    });
     EXPECT_TRUE(imagesNear(*expected, *readTexture(*r->bufferSecondTexture(), 400, 300), 1));
     EXPECT_FALSE(r->getShowSpinnerRender());
 }
@@ -252,7 +255,7 @@ private:
 // The working image as the colour transfer receives it.
 struct SourceSeen {
     static inline ImagePtr source;
-    static ImagePtr run(const ImageLoader& s, const ImageLoader&) {
+    static ImagePtr run(const ImageLoader& s, const RowStreamer&) {
         source = s();
         return source;
     }
