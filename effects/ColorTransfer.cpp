@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "effects/ColorMatcher.h"
+#include "effects/StreamedLabStatistics.h"
 #include "platform/base/Log.h"
+#include "platform/base/WorkerThread.h"
 
 namespace vl {
 namespace {
@@ -251,72 +253,11 @@ ImagePtr ColorTransfer::processLoading(const ImageLoader& loadSource, const RowS
         logLine("Colour transfer skipped: an image is missing");
         return nullptr;
     }
-    return towards(*converted, target->data());
-}
-
-// A band's sums, taken on a thread of its own.
-struct StreamedLabStatistics::Band {
-    std::future<Sums> sums;
-};
-
-namespace {
-// About a megabyte of pixels a band: enough work to pay for a thread, little left to sum after the last row.
-constexpr size_t kBandPixels = 1 << 16;
-
-Sums sumBand(const std::vector<uint8_t>& bytes) {
-    Sums sums;
-    double lab[3];
-    for (size_t i = 0, n = bytes.size(); i < n; i += 4) {
-        labOfPixel(bytes.data() + i, lab);
-        sums.add(lab);
-    }
-    return sums;
-}
-}  // namespace
-
-StreamedLabStatistics::~StreamedLabStatistics() {
-    for (Band& band : bands_)
-        if (band.sums.valid()) band.sums.wait();
-}
-
-void StreamedLabStatistics::takeRows(const uint8_t* rows, int width, int count) {
-    if (width <= 0 || count <= 0) return;
-    const size_t rowBytes = size_t(width) * 4;
-    if (bandBytes_ == 0) bandBytes_ = std::max<size_t>(1, kBandPixels / size_t(width)) * rowBytes;
-    pixels_ += size_t(width) * size_t(count);
-    for (int r = 0; r < count; ++r, rows += rowBytes) {
-        if (gathering_.empty()) gathering_.reserve(bandBytes_);
-        gathering_.insert(gathering_.end(), rows, rows + rowBytes);
-        if (gathering_.size() >= bandBytes_) sendBand();
-    }
-}
-
-void StreamedLabStatistics::sendBand() {
-    auto work = [bytes = std::move(gathering_)] { return sumBand(bytes); };
-    gathering_ = {};
-    Band band;
-    try {
-        band.sums = std::async(std::launch::async, std::move(work));
-    } catch (const std::system_error&) {  // no thread to spare: summed here
-        std::promise<Sums> done;
-        done.set_value(work());
-        band.sums = done.get_future();
-    }
-    bands_.push_back(std::move(band));
-}
-
-bool StreamedLabStatistics::finish(double stats[6]) {
-    if (!gathering_.empty()) sendBand();
-    if (pixels_ == 0) return false;
-    Sums total;
-    for (Band& band : bands_) {
-        const Sums sums = band.sums.get();
-        for (int k = 0; k < 6; ++k) total.s[k] += sums.s[k];
-    }
-    bands_.clear();
-    for (int k = 0; k < 6; ++k) stats[k] = total.s[k] / double(pixels_);
-    for (int c = 0; c < 3; ++c) stats[3 + c] = std::sqrt(std::max(0.0, stats[3 + c] - stats[c] * stats[c]));
-    return true;
+    ImagePtr result = towards(*converted, target->data());
+    // The scratch (some 100 MB for a large working image) is freed on a thread of its own, which takes longer
+    // than handing the result back.
+    WorkerThread::start([scratch = std::shared_ptr<Source>(std::move(converted))]() mutable { scratch.reset(); });
+    return result;
 }
 
 }  // namespace vl

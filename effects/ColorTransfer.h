@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/ColorMatchDelegate.h"
 #include "platform/graphics/Image.h"
@@ -26,30 +25,6 @@ private:
     struct Source;
     static std::unique_ptr<Source> convert(const ImagePtr& image, bool bottomFirst);
     static ImagePtr towards(Source& source, const double targetStats[6]);
-};
-
-// The means then population deviations of l, alpha and beta over a picture's pixels, taken as its rows arrive:
-// the rows are gathered into bands, each summed on a thread of its own while more rows come, so the statistics
-// are ready soon after the last row. The bands are added in order, so the result is the same on every run.
-class StreamedLabStatistics : public RowSink {
-public:
-    StreamedLabStatistics() = default;
-    ~StreamedLabStatistics() override;
-    StreamedLabStatistics(const StreamedLabStatistics&) = delete;
-    StreamedLabStatistics& operator=(const StreamedLabStatistics&) = delete;
-
-    void takeRows(const uint8_t* rows, int width, int count) override;
-    // False when no pixel came.
-    bool finish(double stats[6]);
-
-private:
-    struct Band;
-    void sendBand();
-
-    std::vector<uint8_t> gathering_;  // the band being filled
-    size_t bandBytes_ = 0;
-    std::vector<Band> bands_;
-    size_t pixels_ = 0;
 };
 
 // What the renderer's colour-transfer worker runs: a histogram matcher made and dropped beside the transfer,

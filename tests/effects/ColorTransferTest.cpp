@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "effects/ColorMatcher.h"
 #include "effects/ColorTransfer.h"
+#include "effects/StreamedLabStatistics.h"
 #include "platform/graphics/ImageDecoder.h"
 #include "platform/graphics/Orientation.h"
 #include "support/ColorTransferReference.h"
@@ -161,6 +163,46 @@ TEST(ColorTransfer, LoadingGivesTheSameTransferWithItsRowsBottomFirst) {
 
     EXPECT_EQ(transferColours([] { return ImagePtr(); }, streamTarget), nullptr);
     EXPECT_EQ(transferColours([&] { return source; }, [](RowSink&) { return false; }), nullptr);
+}
+
+// The held photo's statistics as the transfer always took them: l-alpha-beta of every pixel, then their means
+// and deviations.
+void heldStatistics(const Image& image, double stats[6]) {
+    std::vector<double> table(image.pixels().size());
+    for (size_t o = 0; o < table.size(); o += 4) processPixel(image.pixels().data(), o, table.data());
+    getStatLab(table.data(), image.pixelWidth(), image.pixelHeight(), stats);
+}
+
+// Taken as the rows arrive (in batches of any size, summed in bands on several threads), the statistics are the
+// held picture's within rounding, on every run alike; a stream that brought no pixel gives none.
+TEST(StreamedLabStatistics, EqualTheHeldPicturesWithinRounding) {
+    PhotoPtr photo = Photo::open(VISTELUNE_FIXTURES_DIR "/chelsea.jpg");
+    ImagePtr coffee = ImageDecoder::decodeFile(VISTELUNE_FIXTURES_DIR "/coffee.png");
+    ASSERT_TRUE(photo && coffee);
+    struct Case { ImagePtr held; std::function<bool(RowSink&)> stream; };
+    const Case cases[] = {
+        {photo->decodeAtLeast(0, 0), [&](RowSink& sink) { return photo->streamAtLeast(0, 0, sink); }},
+        {photo->decodeAtLeast(150, 100), [&](RowSink& sink) { return photo->streamAtLeast(150, 100, sink); }},
+        {coffee, [&](RowSink& sink) {  // 7 rows at a time, the last batch short
+             for (int y = 0; y < coffee->pixelHeight(); y += 7)
+                 sink.takeRows(coffee->pixel(0, y), coffee->pixelWidth(), std::min(7, coffee->pixelHeight() - y));
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.held);
+        double held[6], streamed[6], again[6];
+        heldStatistics(*c.held, held);
+        StreamedLabStatistics first, second;
+        ASSERT_TRUE(c.stream(first) && first.finish(streamed));
+        ASSERT_TRUE(c.stream(second) && second.finish(again));
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_NEAR(streamed[k], held[k], 1e-9 * std::max(1.0, std::abs(held[k]))) << k;
+            EXPECT_EQ(streamed[k], again[k]) << k;
+        }
+    }
+    double none[6];
+    EXPECT_FALSE(StreamedLabStatistics().finish(none));
 }
 
 TEST(ColorTransfer, MissingImageGivesNothing) {

@@ -329,6 +329,62 @@ TEST_F(ReducedDecodeTest, AJPEGThatLiesAboutItsSizeCostsOnlyTheRowsItHolds) {
     EXPECT_LT(test::peakResidentBytes() - before, 64u << 20) << (reset ? "" : "(peak not reset)");
 }
 
+// Keeps every row it is handed, in order.
+struct CollectingSink : RowSink {
+    std::vector<uint8_t> bytes;
+    int width = -1, calls = 0;
+    void takeRows(const uint8_t* rows, int w, int count) override {
+        EXPECT_TRUE(width < 0 || width == w) << "one width a stream";
+        width = w;
+        ++calls;
+        bytes.insert(bytes.end(), rows, rows + size_t(w) * 4 * size_t(count));
+    }
+};
+
+// A streamed decode hands over, row by row, exactly the stored pixels the held decode gives: JPEG at a scale and
+// reduced below it, PNG plain and interlaced, whole and averaged down; a photo from any source, in stored order.
+// A broken stream says so.
+TEST_F(ReducedDecodeTest, AStreamedDecodeHandsOverTheRowsTheHeldOneGives) {
+    const int w = 301, h = 203;
+    auto pattern = [&](int y, uint8_t* rgba) { patternRow(y, rgba, w); };
+    ASSERT_TRUE(test::writePNG(file("plain.png"), w, h, {PNG_COLOR_TYPE_RGB_ALPHA, 8, false}, pattern));
+    ASSERT_TRUE(test::writePNG(file("interlaced.png"), w, h, {PNG_COLOR_TYPE_RGB_ALPHA, 8, true}, pattern));
+    const std::string jpeg = std::string(VISTELUNE_FIXTURES_DIR) + "/chelsea.jpg";  // 451 x 300
+    struct Case { std::string path; DecodeRequest request; };
+    const Case cases[] = {{jpeg, {}}, {jpeg, {150, 100}}, {jpeg, {20, 20}}, {file("plain.png"), {}},
+                          {file("plain.png"), {100, 60}}, {file("interlaced.png"), {}},
+                          {file("interlaced.png"), {100, 60}}};
+    for (const Case& c : cases) {
+        ImagePtr held = ImageDecoder::decodeFile(c.path, c.request);
+        ASSERT_TRUE(held);
+        CollectingSink sink;
+        EXPECT_TRUE(ImageDecoder::streamFile(c.path, c.request, sink));
+        EXPECT_EQ(sink.width, held->pixelWidth()) << c.path << " at " << c.request.minWidth;
+        EXPECT_TRUE(sink.bytes == held->pixels()) << c.path << " at " << c.request.minWidth;
+    }
+
+    std::string bytes;
+    ASSERT_TRUE(paths::readFile(jpeg, bytes));
+    ImagePtr stored = ImageDecoder::decodeData(bytes.data(), bytes.size(), {150, 100}, "chelsea");
+    ASSERT_TRUE(stored);
+    for (PhotoPtr photo : {Photo::open(jpeg), Photo::fromData({bytes.begin(), bytes.end()}, "chelsea"),
+                           Photo::fromImage(ImageDecoder::decodeFile(jpeg), "frame")}) {
+        ASSERT_TRUE(photo);
+        CollectingSink sink;
+        EXPECT_TRUE(photo->streamAtLeast(150, 100, sink));
+        // A picture in memory is averaged down (by 3 here) rather than decoded at a scale.
+        ImagePtr want = photo->name() == "frame" ? reduceImage(ImageDecoder::decodeFile(jpeg), 3) : stored;
+        EXPECT_TRUE(sink.bytes == want->pixels()) << photo->name();
+    }
+
+    const std::string broken = file("broken.jpg");
+    ASSERT_TRUE(paths::writeFileAtomically(broken, bytes.substr(0, bytes.size() / 2)));
+    test::LogCapture log;
+    CollectingSink sink;
+    EXPECT_FALSE(ImageDecoder::streamFile(broken, {}, sink));
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
 TEST(DecodeBudgetTest, ADecodeWaitsUntilOthersGiveBackWhatItNeeds) {
     DecodeBudget budget(100);
     auto first = budget.reserve(60);
