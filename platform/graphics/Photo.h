@@ -23,7 +23,8 @@ using PhotoPtr = std::shared_ptr<const Photo>;
 //  - a second photo that becomes a texture or a colour-transfer target: decodeToSize with the size it is drawn
 //    at when that is known, else decodeWithin(the GL texture limit), which reduces a photo larger than the
 //    texture limit or the pixel cap until it fits and leaves a smaller one at its own size;
-//  - several sizes from one decode (a preview and a choice): decodeAtLeast with the largest, then reduce that.
+//  - several sizes from one decode (a preview and a choice): decodeAtLeast with the largest, then reduce that;
+//  - pixels needed once each and in no order (a colour transfer's statistics): streamAtLeast, which holds none.
 // Each call decodes anew; keep the result rather than asking twice.
 class Photo {
 public:
