@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/support/PassThroughBaseline.h"
+#include "bench/support/WorkingPicture.h"
 #include "effects/ColorPickedEffect.h"
 #include "effects/EffectCatalogue.h"
 #include "engine/EAGLView.h"
@@ -20,11 +21,7 @@ namespace {
 
 constexpr int kWidth = 2048, kHeight = 1536;
 
-vl::ImagePtr picture() {
-    std::vector<uint8_t> px(static_cast<size_t>(kWidth) * kHeight * 4);
-    for (size_t i = 0; i < px.size(); ++i) px[i] = (i % 4 == 3) ? 255 : static_cast<uint8_t>(i * 13 % 251);
-    return vl::Image::create(kWidth, kHeight, std::move(px));
-}
+vl::ImagePtr picture() { return vl::bench::patternPicture(kWidth, kHeight); }
 
 void BM_PassThroughPass(benchmark::State& state) { vl::bench::runPassThroughBaseline(state, kWidth, kHeight); }
 BENCHMARK(BM_PassThroughPass)->Unit(benchmark::kMillisecond)->UseRealTime();
